@@ -1,0 +1,212 @@
+#include "app/form1.h"
+
+#include "app/field_captions.h"
+#include "app/picture_box.h"
+#include "app/window_layout.h"
+#include "calc/coil_calculation.h"
+#include "calc/material_catalogue.h"
+#include "edit/edit_format.h"
+#include "platform/drop_down_list.h"
+#include "platform/locale_numbers.h"
+#include "platform/option_button_array.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+QLineEdit *makeTextField(QWidget *parent, const char *name, const QString &text, bool locked)
+{
+    auto *field = new QLineEdit(text, parent);
+    field->setObjectName(QLatin1String(name));
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setReadOnly(locked);
+    // A line edit caps its text at 32767 characters by default; these fields have no cap.
+    field->setMaxLength(std::numeric_limits<int>::max());
+    return field;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+std::optional<double> readNumber(const QLineEdit *field)
+{
+    const platform::ParsedNumber parsed = platform::parseNumber(field->text());
+    if (parsed.kind != platform::ParsedNumber::Kind::Finite)
+        return std::nullopt;
+    return parsed.value;
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("form1"));
+    setWindowTitle(QStringLiteral("Main"));
+    createControls();
+    setTabOrder();
+    window_layout::apply(this);
+    txtDiaExt->setFocus();
+    Form_Load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::createControls()
+{
+    txtDiaExt = makeTextField(this, "txtDiaExt", QStringLiteral("1000"), false);
+    txtDiaInt = makeTextField(this, "txtDiaInt", QStringLiteral("500"), false);
+    txtLargh = makeTextField(this, "txtLargh", QStringLiteral("300"), false);
+    txtSpess = makeTextField(this, "txtSpess", QStringLiteral("3"), false);
+    txtPeso = makeTextField(this, "txtPeso", QString(), true);
+    txtLungh = makeTextField(this, "txtLungh", QString(), true);
+    txtPesoSpec = makeTextField(this, "txtPesoSpec", QString(), true);
+
+    Combo1 = new platform::DropDownList(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    connect(Combo1, &platform::DropDownList::clicked, this, [this] { Combo1_Click(); });
+
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAutoDefault(false);
+    Command1->setDefault(false);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    static constexpr std::array labelNames{"Label1", "Label2", "Label3", "Label4",
+                                           "Label5", "Label6", "Label7", "Label9"};
+    for (std::size_t i = 0; i < m_fieldLabels.size(); ++i) {
+        m_fieldLabels[i] = makeLabel(this, labelNames[i],
+                                     kFieldCaptions[i].text(Language::Italian).toString());
+    }
+
+    Option1 = new platform::OptionButtonArray(QStringLiteral("Italiano"), QStringLiteral("English"),
+                                              this);
+    Option1_0 = Option1->element(0);
+    Option1_0->setObjectName(QStringLiteral("Option1_0"));
+    Option1_1 = Option1->element(1);
+    Option1_1->setObjectName(QStringLiteral("Option1_1"));
+    connect(Option1, &platform::OptionButtonArray::clicked, this,
+            [this](qint16 index) { Option1_Click(index); });
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    static constexpr std::array contactNames{"Label15", "Label8",  "Label10", "Label11",
+                                             "Label12", "Label13", "Label14"};
+    for (const char *name : contactNames)
+        makeLabel(Frame1, name, QString());
+
+    for (std::size_t i = 0; i < m_pictures.size(); ++i) {
+        m_pictures[i] = new PictureBox(this);
+        m_pictures[i]->setObjectName(QStringLiteral("Picture%1").arg(i + 1));
+    }
+}
+
+void Form1::setTabOrder()
+{
+    const auto picture = [this](int number) -> QWidget * { return m_pictures.at(number - 1); };
+    const std::array<QWidget *, 22> order{
+        txtDiaExt,  txtDiaInt,  txtLargh,   txtSpess,   txtPeso,    Combo1,
+        txtLungh,   Command1,   txtPesoSpec, picture(2), picture(1), picture(3),
+        picture(4), picture(5), picture(6), picture(7), picture(8), picture(9),
+        Option1_0,  picture(10), picture(11), Option1_1};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+Language Form1::language() const
+{
+    return Option1->isSelected(0) ? Language::Italian : Language::English;
+}
+
+void Form1::Form_Load()
+{
+    m_edit.EditInit();
+    fillMaterials(Language::Italian);
+    selectFirstMaterial();
+}
+
+void Form1::fillMaterials(Language language)
+{
+    for (const Material &material : kMaterialCatalogue) {
+        const int position = Combo1->appendEntry(material.name(language).toString());
+        Combo1->setEntryData(position, material.itemData);
+    }
+}
+
+void Form1::selectFirstMaterial()
+{
+    Combo1->setListIndex(0);
+    // Combo1_Click has already shown this; kept so the list and the field agree even if
+    // the handler changes.
+    m_edit.fldPesoSpec.Value = Combo1->entryData(Combo1->listIndex());
+    txtPesoSpec->setText(EditFormat(m_edit.fldPesoSpec));
+}
+
+void Form1::setCaptions(Language language)
+{
+    for (std::size_t i = 0; i < m_fieldLabels.size(); ++i)
+        m_fieldLabels[i]->setText(kFieldCaptions[i].text(language).toString());
+}
+
+void Form1::Combo1_Click()
+{
+    const int position = Combo1->listIndex();
+    if (position < 0)
+        return;
+    m_edit.fldPesoSpec.Value = Combo1->entryData(position);
+    txtPesoSpec->setText(EditFormat(m_edit.fldPesoSpec));
+    calcola();
+}
+
+void Form1::Option1_Click(qint16 Index)
+{
+    const auto language = static_cast<Language>(Index);
+    Combo1->clearEntries();
+    fillMaterials(language);
+    setCaptions(language);
+    selectFirstMaterial();
+}
+
+void Form1::Command1_Click()
+{
+    close();
+}
+
+void Form1::calcola()
+{
+    ++m_calculationCount;
+    // Read each text once, in this order, as the results depend on nothing else.
+    const std::optional<double> external = readNumber(txtDiaExt);
+    const std::optional<double> internal = readNumber(txtDiaInt);
+    const std::optional<double> thickness = readNumber(txtSpess);
+    const std::optional<double> width = readNumber(txtLargh);
+    const std::optional<double> specificWeight = readNumber(txtPesoSpec);
+
+    // The editing rules keep every text a number; should one slip through, the results
+    // keep their last values rather than show something made up.
+    if (external && internal && thickness && width && specificWeight) {
+        const calc::CoilDimensions coil{*external, *internal, *thickness, *width,
+                                        *specificWeight};
+        // A floating-point fault (a zero thickness, an overflow) leaves that result as it was.
+        const double weight = calc::coilWeight(coil);
+        if (std::isfinite(weight))
+            txtPeso->setText(platform::formatPattern(weight, calc::kResultPattern));
+        const double length = calc::coilLength(coil);
+        if (std::isfinite(length))
+            txtLungh->setText(platform::formatPattern(length, calc::kResultPattern));
+    }
+    emit calculated();
+}

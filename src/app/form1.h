@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/language.h"
+#include "edit/edit_descriptors.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class PictureBox;
+
+namespace platform {
+class DropDownList;
+class OptionButtonArray;
+} // namespace platform
+
+// The program's one window. Control members carry the names users and testers know them
+// by; each is also the control's objectName.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // Recomputes coil weight and strip length from the field texts as they stand.
+    void calcola();
+
+    const EditDescriptors &descriptors() const { return m_edit; }
+    Language language() const;
+    int calculationCount() const { return m_calculationCount; }
+
+signals:
+    void calculated();
+
+private:
+    void createControls();
+    void setTabOrder();
+
+    void Form_Load();
+    void Combo1_Click();
+    void Option1_Click(qint16 Index);
+    void Command1_Click();
+
+    void fillMaterials(Language language);
+    void selectFirstMaterial();
+    void setCaptions(Language language);
+
+    EditDescriptors m_edit;
+    int m_calculationCount = 0;
+
+    QLineEdit *txtDiaExt = nullptr;
+    QLineEdit *txtDiaInt = nullptr;
+    QLineEdit *txtLargh = nullptr;
+    QLineEdit *txtSpess = nullptr;
+    QLineEdit *txtPeso = nullptr;
+    QLineEdit *txtLungh = nullptr;
+    QLineEdit *txtPesoSpec = nullptr;
+    platform::DropDownList *Combo1 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QRadioButton *Option1_0 = nullptr;
+    QRadioButton *Option1_1 = nullptr;
+    platform::OptionButtonArray *Option1 = nullptr;
+    QFrame *Frame1 = nullptr;
+
+    // Label1 to Label7, then Label9: the captions the language switch sets, in that order.
+    std::array<QLabel *, 8> m_fieldLabels{};
+    // Picture1 to Picture11.
+    std::array<PictureBox *, 11> m_pictures{};
+};

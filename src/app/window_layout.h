@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QRect>
+
+#include <array>
+
+class QWidget;
+
+// Where every control sits, in twips (1/1440 inch) as the layout was drawn. Converting in
+// one place keeps the window consistent: Qt's logical pixels then scale it as a whole on
+// high-density screens.
+struct TwipRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct ControlPlacement {
+    const char *objectName;
+    TwipRect twips;
+};
+
+namespace window_layout {
+
+inline constexpr int kTwipsPerPixel = 15;
+inline constexpr TwipRect kClientArea{0, 0, 14250, 9270};
+
+// Rounds the edges, not the sizes, so that neighbours that touch in twips touch in pixels.
+QRect toPixels(const TwipRect &twips);
+
+// Positions of the controls; those inside the contact panel are relative to it.
+extern const std::array<ControlPlacement, 38> kPlacements;
+
+// Sizes the window and places each named control found in it.
+void apply(QWidget *window);
+
+} // namespace window_layout
