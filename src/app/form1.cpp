@@ -6,8 +6,12 @@
 #include "calc/coil_calculation.h"
 #include "calc/material_catalogue.h"
 #include "edit/edit_format.h"
+#include "edit/edit_range_message.h"
+#include "input/dimension_input.h"
 #include "platform/drop_down_list.h"
+#include "platform/focus_validation.h"
 #include "platform/locale_numbers.h"
+#include "platform/message_box_warning.h"
 #include "platform/option_button_array.h"
 
 #include <QFrame>
@@ -55,14 +59,70 @@ Form1::Form1(QWidget *parent)
 {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("Main"));
+    m_warningBox = std::make_unique<platform::MessageBoxWarning>(this);
     createControls();
     setTabOrder();
     window_layout::apply(this);
     txtDiaExt->setFocus();
+    connectDimensionFields();
     Form_Load();
 }
 
 Form1::~Form1() = default;
+
+void Form1::setWarningBox(std::unique_ptr<platform::WarningBox> box)
+{
+    m_warningBox = std::move(box);
+}
+
+void Form1::connectDimensionFields()
+{
+    // The initial texts are in place already, so they raise no change handler.
+    DimensionFieldEditor::Window &window = *this;
+    m_diaExt = std::make_unique<DimensionInput>(txtDiaExt, m_edit.fldDiaExt, false, window);
+    m_diaInt = std::make_unique<DimensionInput>(txtDiaInt, m_edit.fldDiaInt, false, window);
+    m_largh = std::make_unique<DimensionInput>(txtLargh, m_edit.fldLargh, false, window);
+    m_spess = std::make_unique<DimensionInput>(txtSpess, m_edit.fldSpess, true, window);
+    connect(txtDiaExt, &QLineEdit::textChanged, this, [this] { txtDiaExt_Change(); });
+    connect(txtDiaInt, &QLineEdit::textChanged, this, [this] { txtDiaInt_Change(); });
+    connect(txtLargh, &QLineEdit::textChanged, this, [this] { txtLargh_Change(); });
+    connect(txtSpess, &QLineEdit::textChanged, this, [this] { txtSpess_Change(); });
+
+    m_focusValidation = new platform::FocusValidation(this);
+    m_focusValidation->addField(txtDiaExt, [this] { return txtDiaExt_Validate(); });
+    m_focusValidation->addField(txtDiaInt, [this] { return txtDiaInt_Validate(); });
+    m_focusValidation->addField(txtLargh, [this] { return txtLargh_Validate(); });
+    m_focusValidation->addField(txtSpess, [this] { return txtSpess_Validate(); });
+}
+
+bool Form1::focusNextPrevChild(bool next)
+{
+    if (!m_focusValidation->mayLeaveFocus())
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
+void Form1::txtDiaExt_Change() { m_diaExt->change(); }
+void Form1::txtDiaInt_Change() { m_diaInt->change(); }
+void Form1::txtLargh_Change() { m_largh->change(); }
+void Form1::txtSpess_Change() { m_spess->change(); }
+bool Form1::txtDiaExt_Validate() { return m_diaExt->validate(); }
+bool Form1::txtDiaInt_Validate() { return m_diaInt->validate(); }
+bool Form1::txtLargh_Validate() { return m_largh->validate(); }
+bool Form1::txtSpess_Validate() { return m_spess->validate(); }
+
+bool Form1::CheckRange(EditField &field)
+{
+    if (!isOutsideLimits(field))
+        return false;
+    EditRangeMessage(field);
+    return true;
+}
+
+void Form1::EditRangeMessage(EditField &field)
+{
+    ::EditRangeMessage(field, language(), *m_warningBox);
+}
 
 void Form1::createControls()
 {

@@ -2,10 +2,12 @@
 
 #include "app/language.h"
 #include "edit/edit_descriptors.h"
+#include "input/dimension_field_editor.h"
 
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -14,14 +16,18 @@ class QPushButton;
 class QRadioButton;
 class PictureBox;
 
+class DimensionInput;
+
 namespace platform {
 class DropDownList;
+class FocusValidation;
 class OptionButtonArray;
+class WarningBox;
 } // namespace platform
 
 // The program's one window. Control members carry the names users and testers know them
 // by; each is also the control's objectName.
-class Form1 : public QWidget {
+class Form1 : public QWidget, private DimensionFieldEditor::Window {
     Q_OBJECT
 
 public:
@@ -29,7 +35,10 @@ public:
     ~Form1() override;
 
     // Recomputes coil weight and strip length from the field texts as they stand.
-    void calcola();
+    void calcola() override;
+
+    // Replaces the range message box; tests record the warnings instead of showing them.
+    void setWarningBox(std::unique_ptr<platform::WarningBox> box);
 
     const EditDescriptors &descriptors() const { return m_edit; }
     Language language() const;
@@ -38,8 +47,12 @@ public:
 signals:
     void calculated();
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void createControls();
+    void connectDimensionFields();
     void setTabOrder();
 
     void Form_Load();
@@ -47,12 +60,30 @@ private:
     void Option1_Click(qint16 Index);
     void Command1_Click();
 
+    void txtDiaExt_Change();
+    void txtDiaInt_Change();
+    void txtLargh_Change();
+    void txtSpess_Change();
+    bool txtDiaExt_Validate();
+    bool txtDiaInt_Validate();
+    bool txtLargh_Validate();
+    bool txtSpess_Validate();
+
+    bool CheckRange(EditField &field) override;
+    void EditRangeMessage(EditField &field) override;
+
     void fillMaterials(Language language);
     void selectFirstMaterial();
     void setCaptions(Language language);
 
     EditDescriptors m_edit;
     int m_calculationCount = 0;
+    std::unique_ptr<platform::WarningBox> m_warningBox;
+    platform::FocusValidation *m_focusValidation = nullptr;
+    std::unique_ptr<DimensionInput> m_diaExt;
+    std::unique_ptr<DimensionInput> m_diaInt;
+    std::unique_ptr<DimensionInput> m_largh;
+    std::unique_ptr<DimensionInput> m_spess;
 
     QLineEdit *txtDiaExt = nullptr;
     QLineEdit *txtDiaInt = nullptr;

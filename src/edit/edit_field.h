@@ -12,3 +12,9 @@ struct EditField {
     // Widest text of the value: the length of MaxValue as EditFormat writes it.
     std::uint8_t MaxLen = 0;
 };
+
+// Whether a value lies outside its descriptor's limits; the limits themselves are allowed.
+inline bool isOutsideLimits(const EditField &field)
+{
+    return field.Value > field.MaxValue || field.Value < field.MinValue;
+}

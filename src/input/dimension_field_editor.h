@@ -1,0 +1,58 @@
+#pragma once
+
+#include "edit/edit_field.h"
+
+#include <QString>
+
+// The change and validation handling of one dimension field.
+//
+// Each write of the field's own text raises its change notification again, inside the
+// write. Followed literally that nests once per replaced point and once per dropped
+// character, and a long paste overflows the stack. This class gives the same texts,
+// warnings, stored values and recomputations in the same order from one flat loop: its
+// own writes re-enter change() only to return at once.
+//
+// Warnings: one edit shows at most kMaxWarnings range messages. Past that the last
+// characters go on being dropped one at a time, silently, until the text fits, so the
+// field ends exactly as it would have after all the messages.
+class DimensionFieldEditor {
+public:
+    static constexpr int kMaxWarnings = 12;
+
+    class Field {
+    public:
+        virtual ~Field() = default;
+        virtual QString text() const = 0;
+        // Must raise change() on this editor, as a user's edit does.
+        virtual void setText(const QString &text) = 0;
+    };
+
+    class Window {
+    public:
+        virtual ~Window() = default;
+        // True when the value is refused, after the range message has been closed.
+        virtual bool CheckRange(EditField &field) = 0;
+        virtual void EditRangeMessage(EditField &field) = 0;
+        virtual void calcola() = 0;
+    };
+
+    // mustBePositive: edits to a number that is not above zero are left alone while typing.
+    DimensionFieldEditor(Field &field, EditField &descriptor, bool mustBePositive, Window &window);
+
+    // The field's text has changed.
+    void change();
+    // The focus is about to leave the field: true keeps it there.
+    bool validate();
+
+private:
+    enum class Ending { NotANumber, NotPositive, Accepted };
+
+    Ending dropUntilItFits(QString text);
+    Ending dropSilently(QString text);
+
+    Field &m_field;
+    EditField &m_descriptor;
+    bool m_mustBePositive = false;
+    Window &m_window;
+    bool m_writing = false;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+
+// Lets a field refuse to give up the focus. Qt has no cancellable validation step: it
+// moves the focus on a click or a wheel turn before any widget or filter sees the event.
+// So the attempts are caught earlier, where the window system hands them to the window:
+// a mouse press or a wheel turn over a control that would take the focus runs the focused
+// field's validator first, and is swallowed when that refuses. The window's Tab handling
+// asks mayLeaveFocus() the same way. Window activation and the close command are no
+// attempts to leave and pass untouched.
+class FocusValidation : public QObject {
+    Q_OBJECT
+
+public:
+    // Returns true to keep the focus in the field.
+    using Validator = std::function<bool()>;
+
+    explicit FocusValidation(QWidget *window);
+    ~FocusValidation() override;
+
+    void addField(QWidget *field, Validator validator);
+
+    // Runs the focused field's validator, if it has one; false when it keeps the focus.
+    bool mayLeaveFocus();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool mayFocusMoveTo(QWidget *target);
+    const Validator *validatorOf(const QWidget *field) const;
+
+    QWidget *m_window = nullptr;
+    std::vector<std::pair<QPointer<QWidget>, Validator>> m_fields;
+    bool m_validating = false;
+};
+
+} // namespace platform
