@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QWidget>
+
+// A modal box that a test did not expect would block it for good. The watchdog closes any
+// that opens and remembers it, so the test fails instead of hanging.
+class ModalWatchdog : public QObject {
+public:
+    ModalWatchdog()
+    {
+        m_timer.setInterval(20);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                m_seen << modal->windowTitle();
+                if (auto *dialog = qobject_cast<QDialog *>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            }
+        });
+        m_timer.start();
+    }
+
+    const QStringList &unexpectedBoxes() const { return m_seen; }
+
+private:
+    QTimer m_timer;
+    QStringList m_seen;
+};

@@ -1,0 +1,405 @@
+#include "app/form1.h"
+#include "platform/drop_down_list.h"
+#include "support/modal_watchdog.h"
+#include "support/warning_recorder.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+enum class Edit { PasteOver, TypeAtEnd, TypeAtStart, TypeIntoEmpty };
+
+const QString kItalianExternal = QStringLiteral(
+    "Il valore introdotto non \u00e8 un numero.\r\nValore numerico ammesso da 0,1 a 3000,0");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+
+class TestDimensionEditing : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> m_form;
+    std::shared_ptr<QList<WarningRecorder::Warning>> m_warnings;
+    std::unique_ptr<ModalWatchdog> m_watchdog;
+
+    template <typename T = QWidget> T *control(const QString &name) const
+    {
+        T *found = m_form->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QLineEdit *field(const QString &name) const { return control<QLineEdit>(name); }
+
+    // Through the window system, as a real click arrives, not straight to the widget.
+    void click(const QString &name)
+    {
+        QWidget *target = control(name);
+        const QPoint at = target->mapTo(m_form.get(), target->rect().center());
+        QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    void recordWarningsOf(QLineEdit *watched)
+    {
+        m_form->setWarningBox(std::make_unique<WarningRecorder>(m_warnings, watched));
+    }
+
+    void edit(QLineEdit *target, Edit how, const QString &text)
+    {
+        target->setFocus();
+        switch (how) {
+        case Edit::PasteOver:
+            QApplication::clipboard()->setText(text);
+            target->selectAll();
+            QTest::keySequence(target, QKeySequence::Paste);
+            break;
+        case Edit::TypeAtEnd:
+            QTest::keyClick(target, Qt::Key_End);
+            QTest::keyClicks(target, text);
+            break;
+        case Edit::TypeAtStart:
+            QTest::keyClick(target, Qt::Key_Home);
+            QTest::keyClicks(target, text);
+            break;
+        case Edit::TypeIntoEmpty:
+            target->selectAll();
+            QTest::keyClick(target, Qt::Key_Delete);
+            QTest::keyClicks(target, text);
+            break;
+        }
+    }
+
+    // Leaves the external diameter empty, with the focus in it.
+    void emptyExternalDiameter()
+    {
+        edit(field("txtDiaExt"), Edit::TypeIntoEmpty, QString());
+        QCOMPARE(field("txtDiaExt")->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), field("txtDiaExt"));
+        m_warnings->clear();
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+
+    void init()
+    {
+        m_watchdog = std::make_unique<ModalWatchdog>();
+        m_warnings = std::make_shared<QList<WarningRecorder::Warning>>();
+        m_form = std::make_unique<Form1>();
+        recordWarningsOf(nullptr);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        QCOMPARE(m_watchdog->unexpectedBoxes(), QStringList());
+        m_watchdog.reset();
+    }
+
+    void editing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<Edit>("how");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("warnedAt");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("calculations");
+        QTest::addColumn<int>("value");
+
+        const QStringList none;
+        QTest::newRow("0 into empty diameter")
+            << "txtDiaExt" << "" << Edit::TypeIntoEmpty << "0" << QStringList{"0"} << "" << 0 << 0;
+        QTest::newRow("thickness 0,5 typed")
+            << "txtSpess" << "" << Edit::TypeIntoEmpty << "0,5" << none << "0,5" << 1 << 50;
+        QTest::newRow("thickness typed with a point")
+            << "txtSpess" << "" << Edit::TypeIntoEmpty << "0.5" << none << "0,5" << 1 << 50;
+        QTest::newRow("1.5 pasted: recomputed twice")
+            << "txtDiaExt" << "1000" << Edit::PasteOver << "1.5" << none << "1,5" << 2 << 15;
+        QTest::newRow("1.2.3 pasted")
+            << "txtDiaInt" << "500" << Edit::PasteOver << "1.2.3" << none << "1,2,3" << 0 << 5000;
+        QTest::newRow("a.b pasted")
+            << "txtLargh" << "300" << Edit::PasteOver << "a.b" << none << "a,b" << 0 << 3000;
+        QTest::newRow("5 after 3000")
+            << "txtDiaExt" << "3000" << Edit::TypeAtEnd << "5" << QStringList{"30005"} << "3000" << 1 << 30000;
+        QTest::newRow("999 pasted over thickness")
+            << "txtSpess" << "3" << Edit::PasteOver << "999" << QStringList{"999", "99"} << "9" << 1 << 900;
+        QTest::newRow("3 typed before thickness 5")
+            << "txtSpess" << "5" << Edit::TypeAtStart << "3" << QStringList{"35"} << "3" << 1 << 300;
+        QTest::newRow("width 0,25 rounds to even")
+            << "txtLargh" << "300" << Edit::PasteOver << "0,25" << none << "0,25" << 1 << 2;
+        QTest::newRow("width 0,75 rounds to even")
+            << "txtLargh" << "300" << Edit::PasteOver << "0,75" << none << "0,75" << 1 << 8;
+        QTest::newRow("thickness 0,125") << "txtSpess" << "3" << Edit::PasteOver << "0,125" << none << "0,125" << 1 << 12;
+        QTest::newRow("thickness 0,375") << "txtSpess" << "3" << Edit::PasteOver << "0,375" << none << "0,375" << 1 << 38;
+        QTest::newRow("4 after thickness 0,00")
+            << "txtSpess" << "0,00" << Edit::TypeAtEnd << "4" << QStringList{"0,004"} << "0,00" << 0 << 0;
+        QTest::newRow("lowest diameter pasted")
+            << "txtDiaExt" << "1000" << Edit::PasteOver << "0,1" << none << "0,1" << 1 << 1;
+        QTest::newRow("letters pasted")
+            << "txtDiaInt" << "500" << Edit::PasteOver << "abc" << none << "abc" << 0 << 5000;
+    }
+
+    void editing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, start);
+        QFETCH(Edit, how);
+        QFETCH(QString, input);
+        QFETCH(QStringList, warnedAt);
+        QFETCH(QString, end);
+        QFETCH(int, calculations);
+
+        QLineEdit *target = field(name);
+        edit(target, Edit::PasteOver, start);
+        recordWarningsOf(target);
+        m_warnings->clear();
+        const QString weight = field("txtPeso")->text();
+        const int calculationsBefore = m_form->calculationCount();
+
+        edit(target, how, input);
+
+        QStringList seen;
+        for (const auto &warning : *m_warnings) {
+            QCOMPARE(warning.title, QStringLiteral("Editor"));
+            seen << warning.fieldText;
+        }
+        QCOMPARE(seen, warnedAt);
+        QCOMPARE(target->text(), end);
+        QCOMPARE(m_form->calculationCount() - calculationsBefore, calculations);
+        if (calculations == 0)
+            QCOMPARE(field("txtPeso")->text(), weight);
+        const EditDescriptors &d = m_form->descriptors();
+        const QHash<QString, qint32> values{{"txtDiaExt", d.fldDiaExt.Value},
+                                            {"txtDiaInt", d.fldDiaInt.Value},
+                                            {"txtLargh", d.fldLargh.Value},
+                                            {"txtSpess", d.fldSpess.Value}};
+        if (!start.isEmpty() || calculations > 0) {
+            QFETCH(int, value);
+            QCOMPARE(values.value(name), value);
+        }
+    }
+
+    void recomputesAsTheUserTypes()
+    {
+        edit(field("txtDiaExt"), Edit::TypeIntoEmpty, QStringLiteral("1200"));
+        QCOMPARE(field("txtPeso")->text(), QStringLiteral("2201,04"));
+        edit(field("txtSpess"), Edit::TypeIntoEmpty, QStringLiteral("2"));
+        QCOMPARE(field("txtLungh")->text(), QStringLiteral("467,31"));
+        QVERIFY(m_warnings->isEmpty());
+    }
+
+    void warningTextFollowsTheLanguage()
+    {
+        emptyExternalDiameter();
+        QTest::keyClicks(field("txtDiaExt"), QStringLiteral("0"));
+        QCOMPARE(m_warnings->size(), 1);
+        QCOMPARE(m_warnings->at(0).text, kItalianExternal);
+
+        edit(field("txtDiaExt"), Edit::TypeIntoEmpty, QStringLiteral("900"));
+        click("Option1_1");
+        QVERIFY(control<QRadioButton>("Option1_1")->isChecked());
+        m_warnings->clear();
+        edit(field("txtSpess"), Edit::TypeIntoEmpty, QStringLiteral("21"));
+        QCOMPARE(m_warnings->size(), 1);
+        QCOMPARE(m_warnings->at(0).title, QStringLiteral("Editor"));
+        QCOMPARE(m_warnings->at(0).text,
+                 QStringLiteral("The written value is not a number.\r\n"
+                                "Numbers allowed from 0,01 up to 20,00"));
+
+        click("Option1_0");
+        m_warnings->clear();
+        edit(field("txtSpess"), Edit::TypeAtEnd, QStringLiteral("9"));
+        QCOMPARE(m_warnings->size(), 1);
+        QVERIFY(m_warnings->at(0).text.startsWith(QStringLiteral("Il valore introdotto")));
+    }
+
+    void leavingAnInvalidFieldIsRefused_data()
+    {
+        QTest::addColumn<QString>("attempt");
+        for (const char *attempt :
+             {"Tab", "Shift+Tab", "click txtDiaInt", "click txtPeso", "click txtPesoSpec",
+              "click Combo1", "click Option1_1", "click Picture2", "click Picture10",
+              "click Command1", "wheel Combo1"}) {
+            QTest::newRow(attempt) << QString::fromLatin1(attempt);
+        }
+    }
+
+    void leavingAnInvalidFieldIsRefused()
+    {
+        QFETCH(QString, attempt);
+        emptyExternalDiameter();
+        const int material = control<platform::DropDownList>("Combo1")->currentIndex();
+        const int calculations = m_form->calculationCount();
+
+        const QString target = attempt.section(u' ', 1);
+        if (attempt == u"Tab") {
+            QTest::keyClick(field("txtDiaExt"), Qt::Key_Tab);
+        } else if (attempt == u"Shift+Tab") {
+            QTest::keyClick(field("txtDiaExt"), Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (attempt.startsWith(u"click")) {
+            click(target);
+        } else {
+            QWidget *list = control(target);
+            const QPoint at = list->mapTo(m_form.get(), list->rect().center());
+            QWheelEvent wheel(at, list->mapToGlobal(list->rect().center()), QPoint(),
+                              QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QApplication::sendEvent(m_form->windowHandle(), &wheel);
+        }
+
+        QCOMPARE(m_warnings->size(), 1);
+        QCOMPARE(m_warnings->at(0).text, kItalianExternal);
+        QCOMPARE(QApplication::focusWidget(), field("txtDiaExt"));
+        QVERIFY(m_form->isVisible());
+        QCOMPARE(control<platform::DropDownList>("Combo1")->currentIndex(), material);
+        QCOMPARE(m_form->language(), Language::Italian);
+        QCOMPARE(m_form->calculationCount(), calculations);
+    }
+
+    void clicksOnWhatTakesNoFocusAreNoAttempt_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("label") << "Label1";
+        QTest::newRow("contact panel") << "Frame1";
+        QTest::newRow("the field itself") << "txtDiaExt";
+    }
+
+    void clicksOnWhatTakesNoFocusAreNoAttempt()
+    {
+        QFETCH(QString, target);
+        emptyExternalDiameter();
+        click(target);
+        QVERIFY(m_warnings->isEmpty());
+        QCOMPARE(QApplication::focusWidget(), field("txtDiaExt"));
+    }
+
+    void validFieldLetsTheFocusGo()
+    {
+        edit(field("txtDiaExt"), Edit::TypeIntoEmpty, QStringLiteral("800"));
+        const int calculations = m_form->calculationCount();
+        QTest::keyClick(field("txtDiaExt"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), field("txtDiaInt"));
+        QCOMPARE(m_form->calculationCount(), calculations + 1);
+        QVERIFY(m_warnings->isEmpty());
+    }
+
+    void zeroThicknessIsHeldOnLeaving_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << "0";
+        QTest::newRow("0,00") << "0,00";
+        QTest::newRow("-1") << "-1";
+    }
+
+    void zeroThicknessIsHeldOnLeaving()
+    {
+        QFETCH(QString, text);
+        edit(field("txtSpess"), Edit::TypeIntoEmpty, text);
+        QVERIFY(m_warnings->isEmpty()); // nothing happens while typing
+        QTest::keyClick(field("txtSpess"), Qt::Key_Tab);
+        QCOMPARE(m_warnings->size(), 1);
+        QCOMPARE(QApplication::focusWidget(), field("txtSpess"));
+        QCOMPARE(field("txtSpess")->text(), text);
+    }
+
+    void exitButtonClosesOnceTheFieldIsValid()
+    {
+        emptyExternalDiameter();
+        click("Command1");
+        QVERIFY(m_form->isVisible());
+        QTest::keyClicks(field("txtDiaExt"), QStringLiteral("700"));
+        click("Command1");
+        QVERIFY(!m_form->isVisible());
+        QCOMPARE(m_warnings->size(), 1);
+    }
+
+    void closeCommandClosesAtOnce()
+    {
+        emptyExternalDiameter();
+        QCloseEvent close;
+        QApplication::sendEvent(m_form->windowHandle(), &close);
+        QVERIFY(!m_form->isVisible());
+        QVERIFY(m_warnings->isEmpty());
+    }
+
+    void switchingToAnotherWindowIsNoAttempt()
+    {
+        emptyExternalDiameter();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QVERIFY(m_warnings->isEmpty());
+        QCOMPARE(QApplication::focusWidget(), field("txtDiaExt"));
+    }
+
+    void realWarningBoxIsModalAndClosedWithOk()
+    {
+        m_form.reset(); // afresh, with the box the program really uses
+        m_form = std::make_unique<Form1>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        edit(field("txtDiaExt"), Edit::TypeIntoEmpty, QString());
+
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        int buttons = 0;
+        bool sawBox = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            sawBox = true;
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = int(box->buttons().size());
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::keyClick(field("txtDiaExt"), Qt::Key_Tab);
+
+        QVERIFY(sawBox);
+        QCOMPARE(title, QStringLiteral("Editor"));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(buttons, 1);
+        QCOMPARE(text, QString(kItalianExternal).replace("\r\n", "\n"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(m_form->focusWidget(), field("txtDiaExt"));
+    }
+
+    void megabytePasteNeitherCrashesNorBuriesTheUser()
+    {
+        QLineEdit *target = field("txtDiaExt");
+        recordWarningsOf(target);
+        edit(target, Edit::PasteOver, QString(1 << 20, u'9'));
+        QCOMPARE(m_warnings->size(), 12);
+        QCOMPARE(m_warnings->first().fieldText.size(), 1 << 20);
+        QCOMPARE(target->text(), QStringLiteral("999"));
+        QCOMPARE(field("txtPeso")->text(), QStringLiteral("1383,51"));
+
+        m_warnings->clear();
+        edit(target, Edit::PasteOver, QString(1 << 20, u'.'));
+        QVERIFY(m_warnings->isEmpty());
+        QCOMPARE(target->text(), QString(1 << 20, u','));
+    }
+};
+
+QTEST_MAIN(TestDimensionEditing)
+#include "tst_dimension_editing.moc"
