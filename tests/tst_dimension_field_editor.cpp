@@ -325,6 +325,9 @@ private slots:
         QTest::addRow("long fraction at the tie") << 0 << "3000,05" + QString(100, u'0');
         QTest::addRow("just above the tie") << 0 << "3000,05" + QString(100, u'0') + "1";
         QTest::addRow("tiny") << 3 << "0," + QString(30, u'0') + QString(60, u'7');
+        QTest::addRow("tinier") << 3 << "0," + QString(250, u'0') + QString(60, u'7');
+        QTest::addRow("tiniest") << 0 << "0," + QString(320, u'0') + QString(60, u'7');
+        QTest::addRow("negative long fraction") << 1 << "-12," + QString(90, u'3');
     }
 
     void prefixesJudgedExactly()

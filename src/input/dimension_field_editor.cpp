@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QScopedValueRollback>
 
+#include <limits>
+
 DimensionFieldEditor::DimensionFieldEditor(Field &field, EditField &descriptor,
                                            bool mustBePositive, Window &window)
     : m_field(field)
@@ -42,53 +44,42 @@ void DimensionFieldEditor::change()
     }
 }
 
-DimensionFieldEditor::Ending DimensionFieldEditor::dropUntilItFits(QString text)
+DimensionFieldEditor::Ending DimensionFieldEditor::dropUntilItFits(const QString &text)
 {
     const QLocale locale;
-    for (int warnings = 0; warnings < kMaxWarnings; ++warnings) {
-        const FieldStep step = evaluateFieldText(text, m_descriptor, m_mustBePositive, locale);
-        if (step.outcome == FieldStep::Outcome::NotANumber)
-            return Ending::NotANumber;
-        if (step.outcome == FieldStep::Outcome::NotPositive)
-            return Ending::NotPositive;
-        m_descriptor.Value = *step.scaled;
-        if (!m_window.CheckRange(m_descriptor)) {
-            m_window.calcola();
-            return Ending::Accepted;
-        }
-        text.chop(1);
-        m_field.setText(text);
-    }
-    return dropSilently(std::move(text));
-}
-
-DimensionFieldEditor::Ending DimensionFieldEditor::dropSilently(QString text)
-{
-    const QLocale locale;
+    // Every text judged below is a prefix of this one.
     const PrefixEvaluator prefixes(text, m_descriptor, m_mustBePositive, locale);
     qsizetype length = text.size();
     qsizetype lastStored = -1;
+    bool storedExactly = true;
+    int warnings = 0;
     FieldStep step;
     for (;; --length) {
         step = prefixes.evaluate(length);
         if (!step.storesValue())
             break;
         lastStored = length;
-        if (step.outcome == FieldStep::Outcome::Accepted)
+        // A long number judged by its size alone stands in with a value that is refused
+        // just the same; the true one is worked out once, at the end.
+        storedExactly = step.scaled.has_value();
+        m_descriptor.Value = step.scaled.value_or(std::numeric_limits<std::int32_t>::max());
+        if (warnings < kMaxWarnings) {
+            if (!m_window.CheckRange(m_descriptor))
+                break;
+            ++warnings;
+            m_field.setText(text.left(length - 1));
+        } else if (!isOutsideLimits(m_descriptor)) {
             break;
+        }
     }
 
-    if (lastStored >= 0) {
-        // A long refused text may have been judged by its size alone; the value it
-        // leaves behind is worked out exactly, once.
-        const FieldStep stored = lastStored == length && step.scaled
-                                     ? step
-                                     : evaluateFieldText(QStringView(text).left(lastStored),
-                                                         m_descriptor, m_mustBePositive, locale);
-        m_descriptor.Value = *stored.scaled;
+    if (!storedExactly) {
+        m_descriptor.Value = *evaluateFieldText(QStringView(text).left(lastStored),
+                                                m_descriptor, m_mustBePositive, locale)
+                                  .scaled;
     }
-    text.truncate(length);
-    m_field.setText(text);
+    if (m_field.text().size() != length)
+        m_field.setText(text.left(length));
 
     switch (step.outcome) {
     case FieldStep::Outcome::Accepted:

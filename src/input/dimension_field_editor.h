@@ -47,8 +47,7 @@ public:
 private:
     enum class Ending { NotANumber, NotPositive, Accepted };
 
-    Ending dropUntilItFits(QString text);
-    Ending dropSilently(QString text);
+    Ending dropUntilItFits(const QString &text);
 
     Field &m_field;
     EditField &m_descriptor;

@@ -9,8 +9,10 @@ constexpr qsizetype kShortText = 64;
 // Integer digits from which any number is far beyond every field's limits.
 constexpr qsizetype kHugeIntegerDigits = 7;
 constexpr double kHugeMagnitude = 1e6;
-// Fraction digits kept when bracketing a long fraction between two short numbers.
+// Significant fraction digits kept when bracketing a long fraction between two numbers.
 constexpr qsizetype kBracketDigits = 30;
+// Below 1e-300 a double may lose precision or underflow; such texts are judged exactly.
+constexpr qsizetype kSafeLeadingZeros = 300;
 
 bool isAsciiDigit(QChar c)
 {
@@ -80,6 +82,9 @@ void PrefixEvaluator::analyse()
             ++i;
         s.fractionEnd = i;
     }
+    s.firstSignificantFraction = s.fractionStart;
+    while (s.firstSignificantFraction < s.fractionEnd && m_text[s.firstSignificantFraction] == u'0')
+        ++s.firstSignificantFraction;
     while (i < size && m_text[i] == u' ')
         ++i;
     s.blanksEnd = i;
@@ -143,26 +148,37 @@ std::optional<FieldStep> PrefixEvaluator::quick(qsizetype length) const
         number += QStringView(m_text).mid(s.firstSignificant, significantDigits);
     else
         number += u'0';
-    qsizetype fractionEnd = s.fractionStart;
     const bool hasSeparator = s.hasSeparator && end > s.integerEnd;
-    if (hasSeparator) {
-        fractionEnd = fractionEndWithoutTrailingZeros(end);
+    const qsizetype fractionEnd =
+        hasSeparator ? fractionEndWithoutTrailingZeros(end) : s.fractionStart;
+    const qsizetype fractionLength = fractionEnd - s.fractionStart;
+    if (hasSeparator)
         number += m_separator;
-        number += QStringView(m_text).mid(s.fractionStart, fractionEnd - s.fractionStart);
-    }
-    if (number.size() <= kShortText)
+    if (number.size() + fractionLength <= kShortText) {
+        number += QStringView(m_text).mid(s.fractionStart, fractionLength);
         return exactly(number);
+    }
 
     // A long fraction: bracket the number between two short ones that differ in the
     // last kept digit. Equal judgements at both ends settle it, as rounding is monotonic.
-    const qsizetype leadingFractionZeros =
-        std::find_if(m_text.cbegin() + s.fractionStart, m_text.cbegin() + fractionEnd,
-                     [](QChar c) { return c != u'0'; })
-        - (m_text.cbegin() + s.fractionStart);
-    if (significantDigits == 0 && leadingFractionZeros >= kBracketDigits - 10)
+    const qsizetype leadingZeros =
+        std::min(s.firstSignificantFraction, fractionEnd) - s.fractionStart;
+    if (significantDigits == 0 && leadingZeros >= kSafeLeadingZeros)
         return std::nullopt; // so small that the conversion may underflow
-    const qsizetype integerPartLength = number.indexOf(m_separator) + 1;
-    const QString low = number.left(integerPartLength + kBracketDigits);
+    const qsizetype kept = leadingZeros + kBracketDigits;
+    if (fractionLength < kept)
+        return bracketLongFraction(number, kept);
+    // Every prefix this long shares the same bracket, so it is judged once.
+    if (!m_longFraction)
+        m_longFraction = bracketLongFraction(number, kept);
+    return *m_longFraction;
+}
+
+std::optional<FieldStep> PrefixEvaluator::bracketLongFraction(const QString &integerPart,
+                                                              qsizetype keptDigits) const
+{
+    const QString low =
+        integerPart + QStringView(m_text).mid(m_shape.fractionStart, keptDigits).toString();
     const QString high = incrementLastDigit(low, m_separator);
     const FieldStep atLow = exactly(low);
     if (atLow == exactly(high))

@@ -28,10 +28,13 @@ private:
         bool hasSeparator = false;
         qsizetype fractionStart = 0;
         qsizetype fractionEnd = 0;
+        qsizetype firstSignificantFraction = 0; // first non-zero fraction digit, or fractionEnd
         qsizetype blanksEnd = 0;
     };
 
     std::optional<FieldStep> quick(qsizetype length) const;
+    std::optional<FieldStep> bracketLongFraction(const QString &integerPart,
+                                                 qsizetype keptDigits) const;
     FieldStep exactly(QStringView text) const;
     qsizetype fractionEndWithoutTrailingZeros(qsizetype end) const;
     void analyse();
@@ -44,4 +47,6 @@ private:
     Shape m_shape;
     // For each fraction length, that many digits less their trailing zeros.
     std::vector<qsizetype> m_significantFraction;
+    // The judgement shared by every prefix with a long fraction, once made.
+    mutable std::optional<std::optional<FieldStep>> m_longFraction;
 };
