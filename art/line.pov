@@ -275,17 +275,17 @@ union {
   // slide
   box { <PX0 + 0.22, 1.3, -0.55>, <PX1 - 0.22, 1.75, 0.55> texture { T_Grey } }
   // four uprights
-  box { <PX0, 0.85, -0.9>, <PX0 + 0.22, 2.9, -0.6> texture { T_PressBlue } }
-  box { <PX1 - 0.22, 0.85, -0.9>, <PX1, 2.9, -0.6> texture { T_PressBlue } }
-  box { <PX0, 0.85, 0.6>, <PX0 + 0.22, 2.9, 0.9> texture { T_PressBlue } }
-  box { <PX1 - 0.22, 0.85, 0.6>, <PX1, 2.9, 0.9> texture { T_PressBlue } }
+  box { <PX0, 0.85, -0.9>, <PX0 + 0.22, 2.6, -0.6> texture { T_PressBlue } }
+  box { <PX1 - 0.22, 0.85, -0.9>, <PX1, 2.6, -0.6> texture { T_PressBlue } }
+  box { <PX0, 0.85, 0.6>, <PX0 + 0.22, 2.6, 0.9> texture { T_PressBlue } }
+  box { <PX1 - 0.22, 0.85, 0.6>, <PX1, 2.6, 0.9> texture { T_PressBlue } }
   // crown
-  box { <PX0 - 0.05, 2.9, -0.95>, <PX1 + 0.05, 3.7, 0.95> texture { T_PressBlue } }
-  box { <PX0 - 0.07, 3.7, -0.97>, <PX1 + 0.07, 3.78, 0.97> texture { T_Grey } }
+  box { <PX0 - 0.05, 2.6, -0.95>, <PX1 + 0.05, 3.35, 0.95> texture { T_PressBlue } }
+  box { <PX0 - 0.07, 3.35, -0.97>, <PX1 + 0.07, 3.43, 0.97> texture { T_Grey } }
   // flywheel and motor on the crown
-  cylinder { <PX1 - 0.5, 3.3, -0.95>, <PX1 - 0.5, 3.3, -1.15>, 0.6 texture { T_Grey } }
-  cylinder { <PX1 - 0.5, 3.3, -1.15>, <PX1 - 0.5, 3.3, -1.2>, 0.12 texture { T_Steel } }
-  cylinder { <PX0 + 0.4, 3.78, 0>, <PX0 + 0.4, 3.78, 0.8>, 0.28 texture { T_Grey } }
+  cylinder { <PX1 - 0.5, 3.0, -0.95>, <PX1 - 0.5, 3.0, -1.15>, 0.55 texture { T_Grey } }
+  cylinder { <PX1 - 0.5, 3.0, -1.15>, <PX1 - 0.5, 3.0, -1.2>, 0.12 texture { T_Steel } }
+  cylinder { <PX0 + 0.4, 3.43, 0>, <PX0 + 0.4, 3.43, 0.8>, 0.28 texture { T_Grey } }
   // light curtain posts at the front
   box { <PX0 + 0.26, 0.85, -1.02>, <PX0 + 0.32, 2.0, -0.96> texture { pigment { rgb <0.9, 0.75, 0.05> } finish { F_Paint } } }
   box { <PX1 - 0.32, 0.85, -1.02>, <PX1 - 0.26, 2.0, -0.96> texture { pigment { rgb <0.9, 0.75, 0.05> } finish { F_Paint } } }
