@@ -3,6 +3,7 @@
 #include "app/field_captions.h"
 #include "app/picture_box.h"
 #include "app/window_layout.h"
+#include "app/window_look.h"
 #include "calc/coil_calculation.h"
 #include "calc/material_catalogue.h"
 #include "edit/edit_format.h"
@@ -63,6 +64,7 @@ Form1::Form1(QWidget *parent)
     createControls();
     setTabOrder();
     window_layout::apply(this);
+    window_look::apply(this);
     txtDiaExt->setFocus();
     connectDimensionFields();
     Form_Load();

@@ -15,6 +15,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Coilmetra"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    // Lets Wayland compositors find the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Coilmetra"));
 
     Form1 form1;
     form1.show();

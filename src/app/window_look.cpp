@@ -1,0 +1,137 @@
+#include "app/window_look.h"
+
+#include "app/picture_box.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStringList>
+
+#include <array>
+
+namespace window_look {
+
+namespace {
+
+struct NamedPicture {
+    const char *objectName;
+    const char *resource;
+};
+
+constexpr std::array<NamedPicture, 11> kPictures{{
+    {"Picture1", ":/images/feeder.jpg"},
+    {"Picture2", ":/images/line.jpg"},
+    {"Picture3", ":/images/logo.jpg"},
+    {"Picture4", ":/images/dia_ext.bmp"},
+    {"Picture5", ":/images/dia_int.bmp"},
+    {"Picture6", ":/images/width.bmp"},
+    {"Picture7", ":/images/thickness.bmp"},
+    {"Picture8", ":/images/length.bmp"},
+    {"Picture9", ":/images/weight.bmp"},
+    {"Picture10", ":/images/flag_it.gif"},
+    {"Picture11", ":/images/flag_uk.gif"},
+}};
+
+struct NamedText {
+    const char *objectName;
+    const char *text;
+};
+
+// The supplier is fictional; its numbers lie in no assigned range and its addresses in
+// the reserved example.com domain.
+constexpr std::array<NamedText, 7> kContactLines{{
+    {"Label15", "Coilmetra S.r.l."},
+    {"Label8", "Via delle Officine 12"},
+    {"Label10", "20099 Borgo Lamina (MI) Italia"},
+    {"Label11", "Tel. +39 02 0000 1234"},
+    {"Label12", "Fax +39 02 0000 1235"},
+    {"Label13", "Website: www.example.com"},
+    {"Label14", "e-mail: info@example.com"},
+}};
+
+constexpr std::array kBoldControls{"Label1",   "Label2",   "Label3",  "Label4",    "Label5",
+                                   "Label6",   "Label7",   "Label9",  "txtDiaExt", "txtDiaInt",
+                                   "txtLargh", "txtSpess", "txtPeso", "txtLungh",  "txtPesoSpec",
+                                   "Combo1",   "Command1"};
+
+constexpr std::array kIconSizes{16, 32, 48, 64, 128, 256};
+
+QFont drawingFont(qreal pointSize)
+{
+    QFont font(QString::fromLatin1(kDrawingFace));
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+template <typename T = QWidget> T *control(QWidget *window, const char *name)
+{
+    return window->findChild<T *>(QLatin1String(name));
+}
+
+QIcon windowIcon()
+{
+    QIcon icon(QStringLiteral(":/images/coilmetra.ico"));
+    // Larger sizes for task bars and switchers; the 16-pixel one stays the drawn icon.
+    for (int size : kIconSizes) {
+        if (size != 16)
+            icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/coilmetra.png").arg(size));
+    }
+    return icon;
+}
+
+} // namespace
+
+void installFontSubstitution()
+{
+    // Liberation Sans and Arimo share the advance widths of the face the captions were
+    // sized with; DejaVu Sans, the usual default, is too wide for several of them.
+    QFont::insertSubstitutions(QString::fromLatin1(kDrawingFace),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+}
+
+void apply(QWidget *window)
+{
+    installFontSubstitution();
+
+    // The classic dialog font rather than the desktop's: the option captions were sized
+    // for it, and a desktop font of 10 or 11 points would cut "Italiano" off.
+    window->setFont(drawingFont(8.25));
+
+    QFont bold = drawingFont(9.75);
+    bold.setWeight(QFont::Bold);
+    for (const char *name : kBoldControls) {
+        if (QWidget *widget = control(window, name))
+            widget->setFont(bold);
+    }
+
+    // The contact lines have no font of their own and inherit the panel's.
+    QFont panel = drawingFont(8.25);
+    panel.setItalic(true);
+    if (QWidget *frame = control(window, "Frame1"))
+        frame->setFont(panel);
+    for (const NamedText &line : kContactLines) {
+        if (auto *label = control<QLabel>(window, line.objectName))
+            label->setText(QString::fromUtf8(line.text));
+    }
+
+    for (const NamedPicture &picture : kPictures) {
+        if (auto *box = control<PictureBox>(window, picture.objectName))
+            box->setPicture(QPixmap(QString::fromLatin1(picture.resource)));
+    }
+    if (auto *logo = control<PictureBox>(window, "Picture3")) {
+        logo->setBackgroundRole(QPalette::Base);
+        logo->setAutoFillBackground(true);
+    }
+
+    if (auto *exit = control<QPushButton>(window, "Command1")) {
+        const QPixmap door(QStringLiteral(":/images/exit.bmp"));
+        exit->setIcon(door);
+        exit->setIconSize(door.size());
+    }
+
+    window->setWindowIcon(windowIcon());
+}
+
+} // namespace window_look

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what a Linux desktop reads from it:
+# the desktop entry, the AppStream metainfo and the icons in the hicolor theme.
+# Usage: check_desktop_files.sh <build directory> <scratch directory>
+set -euo pipefail
+
+build=$1
+prefix=$2/prefix
+id=com.example.Coilmetra
+
+rm -rf "$prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+failures=0
+fail() {
+    echo "$1"
+    failures=$((failures + 1))
+}
+
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+[[ -x $prefix/bin/coilmetra ]] || fail "the program is not installed"
+
+desktop-file-validate "$desktop" || fail "desktop entry does not validate"
+appstreamcli validate --no-net "$metainfo" || fail "metainfo does not validate"
+
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[[ $(entry Name) == Coilmetra ]] || fail "desktop Name: $(entry Name)"
+[[ $(entry Exec) == coilmetra ]] || fail "desktop Exec: $(entry Exec)"
+[[ $(entry Type) == Application ]] || fail "desktop Type: $(entry Type)"
+icon=$(entry Icon)
+
+# The metainfo must name the same program, desktop entry and version.
+tag() { sed -n "s:.*<$1[^>]*>\\(.*\\)</$1>.*:\\1:p" "$metainfo" | head -n 1; }
+[[ $(tag id) == "$id" ]] || fail "metainfo id: $(tag id)"
+[[ $(tag name) == Coilmetra ]] || fail "metainfo name: $(tag name)"
+[[ $(tag launchable) == "$id.desktop" ]] || fail "launchable: $(tag launchable)"
+[[ $(tag binary) == coilmetra ]] || fail "binary: $(tag binary)"
+grep -q '<release version="1.00"' "$metainfo" || fail "no release 1.00"
+
+for size in 16 32 48 64 128 256; do
+    png=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png
+    if [[ ! -f $png ]]; then
+        fail "no ${size}x${size} icon named $icon"
+        continue
+    fi
+    # Width and height sit at bytes 16 to 23 of a PNG file.
+    read -r width height < <(od -An -tu1 -j16 -N8 "$png" |
+        awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }')
+    [[ $width == "$size" && $height == "$size" ]] || fail "$png is ${width}x${height}"
+done
+
+if [[ $failures -ne 0 ]]; then
+    echo "$failures problem(s)"
+    exit 1
+fi
+echo "desktop files as expected"
