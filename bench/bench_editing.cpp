@@ -10,12 +10,12 @@ namespace {
 // A field without a widget: writes notify at once, as a line edit does.
 class MemoryField : public DimensionFieldEditor::Field, public DimensionFieldEditor::Window {
 public:
-    explicit MemoryField(EditField &descriptor) : m_editor(*this, descriptor, false, *this) {}
+    explicit MemoryField(EditField &descriptor)
+        : m_editor(*this, descriptor, false, *this) {}
 
     void edit(const QString &text) { setText(text); }
     QString text() const override { return m_text; }
-    void setText(const QString &text) override
-    {
+    void setText(const QString &text) override {
         m_text = text;
         m_editor.change();
     }
@@ -33,8 +33,7 @@ private:
 } // namespace
 
 // One keystroke in a diameter field.
-static void BM_TypeOneDigit(benchmark::State &state)
-{
+static void BM_TypeOneDigit(benchmark::State &state) {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     EditDescriptors descriptors;
     descriptors.EditInit();
@@ -48,8 +47,7 @@ static void BM_TypeOneDigit(benchmark::State &state)
 BENCHMARK(BM_TypeOneDigit);
 
 // A pasted number of the given length, every character of which is dropped but three.
-static void BM_PasteLongNumber(benchmark::State &state)
-{
+static void BM_PasteLongNumber(benchmark::State &state) {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     EditDescriptors descriptors;
     descriptors.EditInit();

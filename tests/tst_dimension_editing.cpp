@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "platform/drop_down_list.h"
+#include "support/find_control.h"
 #include "support/modal_watchdog.h"
 #include "support/warning_recorder.h"
 
@@ -34,30 +35,23 @@ private:
     std::shared_ptr<QList<WarningRecorder::Warning>> m_warnings;
     std::unique_ptr<ModalWatchdog> m_watchdog;
 
-    template <typename T = QWidget> T *control(const QString &name) const
-    {
-        T *found = m_form->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+    template <typename T = QWidget> T *control(const QString &name) const {
+        return findControl<T>(m_form.get(), name);
     }
     QLineEdit *field(const QString &name) const { return control<QLineEdit>(name); }
 
     // Through the window system, as a real click arrives, not straight to the widget.
-    void click(const QString &name)
-    {
+    void click(const QString &name) {
         QWidget *target = control(name);
         const QPoint at = target->mapTo(m_form.get(), target->rect().center());
         QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     }
 
-    void recordWarningsOf(QLineEdit *watched)
-    {
+    void recordWarningsOf(QLineEdit *watched) {
         m_form->setWarningBox(std::make_unique<WarningRecorder>(m_warnings, watched));
     }
 
-    void edit(QLineEdit *target, Edit how, const QString &text)
-    {
+    void edit(QLineEdit *target, Edit how, const QString &text) {
         target->setFocus();
         switch (how) {
         case Edit::PasteOver:
@@ -82,8 +76,7 @@ private:
     }
 
     // Leaves the external diameter empty, with the focus in it.
-    void emptyExternalDiameter()
-    {
+    void emptyExternalDiameter() {
         edit(field("txtDiaExt"), Edit::TypeIntoEmpty, QString());
         QCOMPARE(field("txtDiaExt")->text(), QString());
         QCOMPARE(QApplication::focusWidget(), field("txtDiaExt"));
@@ -93,8 +86,7 @@ private:
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
 
-    void init()
-    {
+    void init() {
         m_watchdog = std::make_unique<ModalWatchdog>();
         m_warnings = std::make_shared<QList<WarningRecorder::Warning>>();
         m_form = std::make_unique<Form1>();
@@ -103,15 +95,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         m_form.reset();
         QCOMPARE(m_watchdog->unexpectedBoxes(), QStringList());
         m_watchdog.reset();
     }
 
-    void editing_data()
-    {
+    void editing_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("start");
         QTest::addColumn<Edit>("how");
@@ -123,39 +113,56 @@ private slots:
 
         const QStringList none;
         QTest::newRow("0 into empty diameter")
-            << "txtDiaExt" << "" << Edit::TypeIntoEmpty << "0" << QStringList{"0"} << "" << 0 << 0;
+            << "txtDiaExt"
+            << "" << Edit::TypeIntoEmpty << "0" << QStringList{"0"} << "" << 0 << 0;
         QTest::newRow("thickness 0,5 typed")
-            << "txtSpess" << "" << Edit::TypeIntoEmpty << "0,5" << none << "0,5" << 1 << 50;
+            << "txtSpess"
+            << "" << Edit::TypeIntoEmpty << "0,5" << none << "0,5" << 1 << 50;
         QTest::newRow("thickness typed with a point")
-            << "txtSpess" << "" << Edit::TypeIntoEmpty << "0.5" << none << "0,5" << 1 << 50;
+            << "txtSpess"
+            << "" << Edit::TypeIntoEmpty << "0.5" << none << "0,5" << 1 << 50;
         QTest::newRow("1.5 pasted: recomputed twice")
-            << "txtDiaExt" << "1000" << Edit::PasteOver << "1.5" << none << "1,5" << 2 << 15;
+            << "txtDiaExt"
+            << "1000" << Edit::PasteOver << "1.5" << none << "1,5" << 2 << 15;
         QTest::newRow("1.2.3 pasted")
-            << "txtDiaInt" << "500" << Edit::PasteOver << "1.2.3" << none << "1,2,3" << 0 << 5000;
+            << "txtDiaInt"
+            << "500" << Edit::PasteOver << "1.2.3" << none << "1,2,3" << 0 << 5000;
         QTest::newRow("a.b pasted")
-            << "txtLargh" << "300" << Edit::PasteOver << "a.b" << none << "a,b" << 0 << 3000;
+            << "txtLargh"
+            << "300" << Edit::PasteOver << "a.b" << none << "a,b" << 0 << 3000;
         QTest::newRow("5 after 3000")
-            << "txtDiaExt" << "3000" << Edit::TypeAtEnd << "5" << QStringList{"30005"} << "3000" << 1 << 30000;
+            << "txtDiaExt"
+            << "3000" << Edit::TypeAtEnd << "5" << QStringList{"30005"} << "3000" << 1 << 30000;
         QTest::newRow("999 pasted over thickness")
-            << "txtSpess" << "3" << Edit::PasteOver << "999" << QStringList{"999", "99"} << "9" << 1 << 900;
+            << "txtSpess"
+            << "3" << Edit::PasteOver << "999" << QStringList{"999", "99"} << "9" << 1 << 900;
         QTest::newRow("3 typed before thickness 5")
-            << "txtSpess" << "5" << Edit::TypeAtStart << "3" << QStringList{"35"} << "3" << 1 << 300;
+            << "txtSpess"
+            << "5" << Edit::TypeAtStart << "3" << QStringList{"35"} << "3" << 1 << 300;
         QTest::newRow("width 0,25 rounds to even")
-            << "txtLargh" << "300" << Edit::PasteOver << "0,25" << none << "0,25" << 1 << 2;
+            << "txtLargh"
+            << "300" << Edit::PasteOver << "0,25" << none << "0,25" << 1 << 2;
         QTest::newRow("width 0,75 rounds to even")
-            << "txtLargh" << "300" << Edit::PasteOver << "0,75" << none << "0,75" << 1 << 8;
-        QTest::newRow("thickness 0,125") << "txtSpess" << "3" << Edit::PasteOver << "0,125" << none << "0,125" << 1 << 12;
-        QTest::newRow("thickness 0,375") << "txtSpess" << "3" << Edit::PasteOver << "0,375" << none << "0,375" << 1 << 38;
+            << "txtLargh"
+            << "300" << Edit::PasteOver << "0,75" << none << "0,75" << 1 << 8;
+        QTest::newRow("thickness 0,125")
+            << "txtSpess"
+            << "3" << Edit::PasteOver << "0,125" << none << "0,125" << 1 << 12;
+        QTest::newRow("thickness 0,375")
+            << "txtSpess"
+            << "3" << Edit::PasteOver << "0,375" << none << "0,375" << 1 << 38;
         QTest::newRow("4 after thickness 0,00")
-            << "txtSpess" << "0,00" << Edit::TypeAtEnd << "4" << QStringList{"0,004"} << "0,00" << 0 << 0;
+            << "txtSpess"
+            << "0,00" << Edit::TypeAtEnd << "4" << QStringList{"0,004"} << "0,00" << 0 << 0;
         QTest::newRow("lowest diameter pasted")
-            << "txtDiaExt" << "1000" << Edit::PasteOver << "0,1" << none << "0,1" << 1 << 1;
+            << "txtDiaExt"
+            << "1000" << Edit::PasteOver << "0,1" << none << "0,1" << 1 << 1;
         QTest::newRow("letters pasted")
-            << "txtDiaInt" << "500" << Edit::PasteOver << "abc" << none << "abc" << 0 << 5000;
+            << "txtDiaInt"
+            << "500" << Edit::PasteOver << "abc" << none << "abc" << 0 << 5000;
     }
 
-    void editing()
-    {
+    void editing() {
         QFETCH(QString, name);
         QFETCH(QString, start);
         QFETCH(Edit, how);
@@ -194,8 +201,7 @@ private slots:
         }
     }
 
-    void recomputesAsTheUserTypes()
-    {
+    void recomputesAsTheUserTypes() {
         edit(field("txtDiaExt"), Edit::TypeIntoEmpty, QStringLiteral("1200"));
         QCOMPARE(field("txtPeso")->text(), QStringLiteral("2201,04"));
         edit(field("txtSpess"), Edit::TypeIntoEmpty, QStringLiteral("2"));
@@ -203,8 +209,7 @@ private slots:
         QVERIFY(m_warnings->isEmpty());
     }
 
-    void warningTextFollowsTheLanguage()
-    {
+    void warningTextFollowsTheLanguage() {
         emptyExternalDiameter();
         QTest::keyClicks(field("txtDiaExt"), QStringLiteral("0"));
         QCOMPARE(m_warnings->size(), 1);
@@ -217,9 +222,8 @@ private slots:
         edit(field("txtSpess"), Edit::TypeIntoEmpty, QStringLiteral("21"));
         QCOMPARE(m_warnings->size(), 1);
         QCOMPARE(m_warnings->at(0).title, QStringLiteral("Editor"));
-        QCOMPARE(m_warnings->at(0).text,
-                 QStringLiteral("The written value is not a number.\r\n"
-                                "Numbers allowed from 0,01 up to 20,00"));
+        QCOMPARE(m_warnings->at(0).text, QStringLiteral("The written value is not a number.\r\n"
+                                                        "Numbers allowed from 0,01 up to 20,00"));
 
         click("Option1_0");
         m_warnings->clear();
@@ -228,8 +232,7 @@ private slots:
         QVERIFY(m_warnings->at(0).text.startsWith(QStringLiteral("Il valore introdotto")));
     }
 
-    void leavingAnInvalidFieldIsRefused_data()
-    {
+    void leavingAnInvalidFieldIsRefused_data() {
         QTest::addColumn<QString>("attempt");
         for (const char *attempt :
              {"Tab", "Shift+Tab", "click txtDiaInt", "click txtPeso", "click txtPesoSpec",
@@ -239,8 +242,7 @@ private slots:
         }
     }
 
-    void leavingAnInvalidFieldIsRefused()
-    {
+    void leavingAnInvalidFieldIsRefused() {
         QFETCH(QString, attempt);
         emptyExternalDiameter();
         const int material = control<platform::DropDownList>("Combo1")->currentIndex();
@@ -271,16 +273,14 @@ private slots:
         QCOMPARE(m_form->calculationCount(), calculations);
     }
 
-    void clicksOnWhatTakesNoFocusAreNoAttempt_data()
-    {
+    void clicksOnWhatTakesNoFocusAreNoAttempt_data() {
         QTest::addColumn<QString>("target");
         QTest::newRow("label") << "Label1";
         QTest::newRow("contact panel") << "Frame1";
         QTest::newRow("the field itself") << "txtDiaExt";
     }
 
-    void clicksOnWhatTakesNoFocusAreNoAttempt()
-    {
+    void clicksOnWhatTakesNoFocusAreNoAttempt() {
         QFETCH(QString, target);
         emptyExternalDiameter();
         click(target);
@@ -288,8 +288,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), field("txtDiaExt"));
     }
 
-    void validFieldLetsTheFocusGo()
-    {
+    void validFieldLetsTheFocusGo() {
         edit(field("txtDiaExt"), Edit::TypeIntoEmpty, QStringLiteral("800"));
         const int calculations = m_form->calculationCount();
         QTest::keyClick(field("txtDiaExt"), Qt::Key_Tab);
@@ -298,16 +297,14 @@ private slots:
         QVERIFY(m_warnings->isEmpty());
     }
 
-    void zeroThicknessIsHeldOnLeaving_data()
-    {
+    void zeroThicknessIsHeldOnLeaving_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("0") << "0";
         QTest::newRow("0,00") << "0,00";
         QTest::newRow("-1") << "-1";
     }
 
-    void zeroThicknessIsHeldOnLeaving()
-    {
+    void zeroThicknessIsHeldOnLeaving() {
         QFETCH(QString, text);
         edit(field("txtSpess"), Edit::TypeIntoEmpty, text);
         QVERIFY(m_warnings->isEmpty()); // nothing happens while typing
@@ -317,8 +314,7 @@ private slots:
         QCOMPARE(field("txtSpess")->text(), text);
     }
 
-    void exitButtonClosesOnceTheFieldIsValid()
-    {
+    void exitButtonClosesOnceTheFieldIsValid() {
         emptyExternalDiameter();
         click("Command1");
         QVERIFY(m_form->isVisible());
@@ -328,8 +324,7 @@ private slots:
         QCOMPARE(m_warnings->size(), 1);
     }
 
-    void closeCommandClosesAtOnce()
-    {
+    void closeCommandClosesAtOnce() {
         emptyExternalDiameter();
         QCloseEvent close;
         QApplication::sendEvent(m_form->windowHandle(), &close);
@@ -337,8 +332,7 @@ private slots:
         QVERIFY(m_warnings->isEmpty());
     }
 
-    void switchingToAnotherWindowIsNoAttempt()
-    {
+    void switchingToAnotherWindowIsNoAttempt() {
         emptyExternalDiameter();
         QWidget other;
         other.show();
@@ -350,8 +344,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), field("txtDiaExt"));
     }
 
-    void realWarningBoxIsModalAndClosedWithOk()
-    {
+    void realWarningBoxIsModalAndClosedWithOk() {
         m_form.reset(); // afresh, with the box the program really uses
         m_form = std::make_unique<Form1>();
         m_form->show();
@@ -384,8 +377,7 @@ private slots:
         QCOMPARE(m_form->focusWidget(), field("txtDiaExt"));
     }
 
-    void megabytePasteNeitherCrashesNorBuriesTheUser()
-    {
+    void megabytePasteNeitherCrashesNorBuriesTheUser() {
         QLineEdit *target = field("txtDiaExt");
         recordWarningsOf(target);
         edit(target, Edit::PasteOver, QString(1 << 20, u'9'));

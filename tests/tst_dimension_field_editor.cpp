@@ -31,8 +31,7 @@ const FieldCase kFields[] = {
     {"txtSpess", &EditDescriptors::fldSpess, true},
 };
 
-QString finalEntry(const QString &text, qint32 value)
-{
+QString finalEntry(const QString &text, qint32 value) {
     return QStringLiteral("end %1 value %2").arg(text).arg(value);
 }
 
@@ -40,26 +39,23 @@ QString finalEntry(const QString &text, qint32 value)
 class RecursiveModel {
 public:
     RecursiveModel(EditField &descriptor, bool mustBePositive, QStringList &trace)
-        : m_descriptor(descriptor), m_mustBePositive(mustBePositive), m_trace(trace)
-    {
-    }
+        : m_descriptor(descriptor)
+        , m_mustBePositive(mustBePositive)
+        , m_trace(trace) {}
 
-    void edit(const QString &text)
-    {
+    void edit(const QString &text) {
         m_warnings = 0;
         write(text);
     }
     QString text() const { return m_text; }
 
 private:
-    void write(const QString &text)
-    {
+    void write(const QString &text) {
         m_text = text;
         change();
     }
 
-    void change()
-    {
+    void change() {
         const qsizetype point = m_text.indexOf(u'.');
         if (point >= 0)
             write(m_text.left(point) + u',' + m_text.mid(point + 1));
@@ -69,7 +65,8 @@ private:
             return;
         m_descriptor.Value =
             platform::roundToInt32(platform::toDouble(m_text) * scaleFactor(m_descriptor));
-        if (m_descriptor.Value > m_descriptor.MaxValue || m_descriptor.Value < m_descriptor.MinValue) {
+        if (m_descriptor.Value > m_descriptor.MaxValue ||
+            m_descriptor.Value < m_descriptor.MinValue) {
             if (m_warnings++ < DimensionFieldEditor::kMaxWarnings)
                 m_trace << QStringLiteral("warning at %1").arg(m_text);
             write(m_text.left(m_text.size() - 1));
@@ -89,21 +86,18 @@ private:
 class NotifyingField : public DimensionFieldEditor::Field, public DimensionFieldEditor::Window {
 public:
     NotifyingField(EditField &descriptor, bool mustBePositive, QStringList &trace)
-        : m_editor(*this, descriptor, mustBePositive, *this), m_trace(trace)
-    {
-    }
+        : m_editor(*this, descriptor, mustBePositive, *this)
+        , m_trace(trace) {}
 
     void edit(const QString &text) { setText(text); }
     void place(const QString &text) { m_text = text; }
     QString text() const override { return m_text; }
-    void setText(const QString &text) override
-    {
+    void setText(const QString &text) override {
         ++writes;
         m_text = text;
         m_editor.change();
     }
-    bool CheckRange(EditField &field) override
-    {
+    bool CheckRange(EditField &field) override {
         if (!isOutsideLimits(field))
             return false;
         m_trace << QStringLiteral("warning at %1").arg(m_text);
@@ -120,8 +114,7 @@ private:
     QString m_text;
 };
 
-QStringList throughModel(const FieldCase &field, const QString &text)
-{
+QStringList throughModel(const FieldCase &field, const QString &text) {
     EditDescriptors descriptors;
     descriptors.EditInit();
     QStringList trace;
@@ -131,8 +124,7 @@ QStringList throughModel(const FieldCase &field, const QString &text)
     return trace;
 }
 
-QStringList throughEditor(const FieldCase &field, const QString &text)
-{
+QStringList throughEditor(const FieldCase &field, const QString &text) {
     EditDescriptors descriptors;
     descriptors.EditInit();
     QStringList trace;
@@ -142,8 +134,7 @@ QStringList throughEditor(const FieldCase &field, const QString &text)
     return trace;
 }
 
-QString randomText(QRandomGenerator &random, qsizetype maxLength, QStringView alphabet)
-{
+QString randomText(QRandomGenerator &random, qsizetype maxLength, QStringView alphabet) {
     const auto length = random.bounded(int(maxLength) + 1);
     QString text;
     for (int i = 0; i < length; ++i)
@@ -159,20 +150,63 @@ class TestDimensionFieldEditor : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
 
-    void sameAsRecursiveModel_data()
-    {
+    void sameAsRecursiveModel_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
 
-        const QStringList limits{
-            "0,1", "0,05", "0,04", "0,15", "0,25", "0,75", "0,01", "0,005", "0,0049", "0,125",
-            "0,375", "3000", "30000", "3000,04", "3000,05", "3000,06", "3000,1", "2000",
-            "2000,05", "2000,06", "20", "20,004", "20,005", "20,006", "20,01", "0", "-1",
-            "-0", "0,00", "1.5", "1.2.3", "a.b", "999", "35", "10001", "0,004", "1e3",
-            "1e400", "-1e400", " 5 ", ",5", "5,", "2147483647", "99999999999", "-99999",
-            QString(40, u'9'), "3000," + QString(80, u'9'), "0," + QString(90, u'0') + "4",
-            "-" + QString(70, u'9'), "  " + QString(70, u'8') + "  ", QString(30, u'.'),
-            "5" + QString(20, u'.'), "2999," + QString(100, u'9') + "x"};
+        const QStringList limits{"0,1",
+                                 "0,05",
+                                 "0,04",
+                                 "0,15",
+                                 "0,25",
+                                 "0,75",
+                                 "0,01",
+                                 "0,005",
+                                 "0,0049",
+                                 "0,125",
+                                 "0,375",
+                                 "3000",
+                                 "30000",
+                                 "3000,04",
+                                 "3000,05",
+                                 "3000,06",
+                                 "3000,1",
+                                 "2000",
+                                 "2000,05",
+                                 "2000,06",
+                                 "20",
+                                 "20,004",
+                                 "20,005",
+                                 "20,006",
+                                 "20,01",
+                                 "0",
+                                 "-1",
+                                 "-0",
+                                 "0,00",
+                                 "1.5",
+                                 "1.2.3",
+                                 "a.b",
+                                 "999",
+                                 "35",
+                                 "10001",
+                                 "0,004",
+                                 "1e3",
+                                 "1e400",
+                                 "-1e400",
+                                 " 5 ",
+                                 ",5",
+                                 "5,",
+                                 "2147483647",
+                                 "99999999999",
+                                 "-99999",
+                                 QString(40, u'9'),
+                                 "3000," + QString(80, u'9'),
+                                 "0," + QString(90, u'0') + "4",
+                                 "-" + QString(70, u'9'),
+                                 "  " + QString(70, u'8') + "  ",
+                                 QString(30, u'.'),
+                                 "5" + QString(20, u'.'),
+                                 "2999," + QString(100, u'9') + "x"};
         for (int f = 0; f < 4; ++f) {
             for (const QString &text : limits)
                 QTest::addRow("%s [%s]", kFields[f].name, qPrintable(text)) << f << text;
@@ -182,7 +216,8 @@ private slots:
         for (int f = 0; f < 4; ++f) {
             for (int i = 0; i < 1500; ++i) {
                 const QString text = randomText(random, 12, u"0123456789.,-a 9");
-                QTest::addRow("%s random %d [%s]", kFields[f].name, i, qPrintable(text)) << f << text;
+                QTest::addRow("%s random %d [%s]", kFields[f].name, i, qPrintable(text))
+                    << f << text;
             }
             for (int i = 0; i < 60; ++i) {
                 const QString text = randomText(random, 90, u"9999999000111.,- ");
@@ -191,16 +226,14 @@ private slots:
         }
     }
 
-    void sameAsRecursiveModel()
-    {
+    void sameAsRecursiveModel() {
         QFETCH(int, field);
         QFETCH(QString, text);
         QCOMPARE(throughEditor(kFields[field], text), throughModel(kFields[field], text));
     }
 
     // The spec of a few edits, in words a user would use.
-    void examples_data()
-    {
+    void examples_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("trace");
@@ -220,27 +253,26 @@ private slots:
             << 3 << "0,004" << QStringList{"warning at 0,004", "end 0,00 value 0"};
         QTest::newRow("a.b keeps its letters") << 1 << "a.b" << QStringList{"end a,b value 5000"};
         QTest::newRow("a number beyond a double is out of range")
-            << 2 << "1e400" << QStringList{"warning at 1e400", "warning at 1e40", "warning at 1e4",
-                                           "end 1e value 100000"};
+            << 2 << "1e400"
+            << QStringList{"warning at 1e400", "warning at 1e40", "warning at 1e4",
+                           "end 1e value 100000"};
     }
 
-    void examples()
-    {
+    void examples() {
         QFETCH(int, field);
         QFETCH(QString, text);
         QFETCH(QStringList, trace);
         QCOMPARE(throughEditor(kFields[field], text), trace);
     }
 
-    void warningsPerEditAreCapped()
-    {
+    void warningsPerEditAreCapped() {
         const QStringList trace = throughEditor(kFields[0], QString(500, u'7'));
-        QCOMPARE(trace.filter(QStringLiteral("warning")).size(), DimensionFieldEditor::kMaxWarnings);
+        QCOMPARE(trace.filter(QStringLiteral("warning")).size(),
+                 DimensionFieldEditor::kMaxWarnings);
         QCOMPARE(trace.last(), finalEntry(QStringLiteral("777"), 7770));
     }
 
-    void writesDoNotGrowWithTheText()
-    {
+    void writesDoNotGrowWithTheText() {
         EditDescriptors descriptors;
         descriptors.EditInit();
         QStringList trace;
@@ -248,19 +280,20 @@ private slots:
         // Half a million points and a megabyte of digits: the recursion would nest a
         // million times; here a handful of writes are made.
         field.edit(QString(1 << 19, u'.') + QString(1 << 20, u'9'));
-        QVERIFY2(field.writes <= DimensionFieldEditor::kMaxWarnings + 3, qPrintable(QString::number(field.writes)));
+        QVERIFY2(field.writes <= DimensionFieldEditor::kMaxWarnings + 3,
+                 qPrintable(QString::number(field.writes)));
         QCOMPARE(field.text(), QString(1 << 19, u',') + QString(1 << 20, u'9'));
         QVERIFY(trace.filter(QStringLiteral("warning")).isEmpty()); // commas: no number
 
         trace.clear();
         field.edit(QString(1 << 20, u'9'));
-        QCOMPARE(trace.filter(QStringLiteral("warning")).size(), DimensionFieldEditor::kMaxWarnings);
+        QCOMPARE(trace.filter(QStringLiteral("warning")).size(),
+                 DimensionFieldEditor::kMaxWarnings);
         QCOMPARE(field.text(), QStringLiteral("999"));
         QCOMPARE(descriptors.fldDiaExt.Value, 9990);
     }
 
-    void validation_data()
-    {
+    void validation_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("keepsFocus");
@@ -272,14 +305,14 @@ private slots:
         QTest::newRow("0,00 thickness") << 3 << "0,00" << true << QStringList{"warning at 0,00"};
         QTest::newRow("negative thickness") << 3 << "-1" << true << QStringList{"warning at -1"};
         QTest::newRow("beyond a double") << 0 << "1e400" << true << QStringList{"warning at 1e400"};
-        QTest::newRow("beyond 32 bits") << 0 << "9999999999" << true << QStringList{"warning at 9999999999"};
+        QTest::newRow("beyond 32 bits")
+            << 0 << "9999999999" << true << QStringList{"warning at 9999999999"};
         QTest::newRow("point is not replaced") << 0 << "1.5" << true << QStringList{"message"};
         QTest::newRow("valid") << 2 << "250" << false << QStringList{"calcola with 250"};
         QTest::newRow("highest") << 0 << "3000" << false << QStringList{"calcola with 3000"};
     }
 
-    void validation()
-    {
+    void validation() {
         QFETCH(int, field);
         QFETCH(QString, text);
         QFETCH(bool, keepsFocus);
@@ -296,8 +329,7 @@ private slots:
         QCOMPARE(notifying.text(), text);
     }
 
-    void pointStaysWhereItIsTheSeparator()
-    {
+    void pointStaysWhereItIsTheSeparator() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         const QStringList trace = throughEditor(kFields[0], QStringLiteral("1.5"));
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
@@ -305,13 +337,12 @@ private slots:
     }
 
     // The shortcut for long texts must judge every prefix as the exact conversion does.
-    void prefixesJudgedExactly_data()
-    {
+    void prefixesJudgedExactly_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
         QRandomGenerator random(7);
-        const QStringList shapes{
-            "9999999", "3000,", "2999,", "0,", "-", "+", "  ", "20,", "0000000", "1", "0,00"};
+        const QStringList shapes{"9999999", "3000,", "2999,",   "0,", "-",   "+",
+                                 "  ",      "20,",   "0000000", "1",  "0,00"};
         for (int f = 0; f < 4; ++f) {
             for (int i = 0; i < 40; ++i) {
                 QString text = shapes[random.bounded(int(shapes.size()))];
@@ -330,8 +361,7 @@ private slots:
         QTest::addRow("negative long fraction") << 1 << "-12," + QString(90, u'3');
     }
 
-    void prefixesJudgedExactly()
-    {
+    void prefixesJudgedExactly() {
         QFETCH(int, field);
         QFETCH(QString, text);
         EditDescriptors descriptors;
@@ -342,8 +372,8 @@ private slots:
         const PrefixEvaluator prefixes(text, descriptor, positive, locale);
         for (qsizetype length = text.size(); length >= 0; --length) {
             const FieldStep quick = prefixes.evaluate(length);
-            const FieldStep exact = evaluateFieldText(QStringView(text).left(length), descriptor,
-                                                      positive, locale);
+            const FieldStep exact =
+                evaluateFieldText(QStringView(text).left(length), descriptor, positive, locale);
             QCOMPARE(quick.outcome, exact.outcome);
             if (quick.scaled)
                 QCOMPARE(*quick.scaled, *exact.scaled);

@@ -9,8 +9,7 @@ class TestDropDownList : public QObject {
     Q_OBJECT
 
 private slots:
-    void fillingRaisesNothingAndSelectsNothing()
-    {
+    void fillingRaisesNothingAndSelectsNothing() {
         platform::DropDownList list;
         QSignalSpy clicks(&list, &platform::DropDownList::clicked);
         QCOMPARE(list.appendEntry(QStringLiteral("a")), 0);
@@ -23,8 +22,7 @@ private slots:
         QCOMPARE(list.entryData(1), -7);
     }
 
-    void settingTheSelectionAlwaysClicksBeforeReturning()
-    {
+    void settingTheSelectionAlwaysClicksBeforeReturning() {
         platform::DropDownList list;
         list.appendEntry(QStringLiteral("a"));
         list.appendEntry(QStringLiteral("b"));
@@ -47,8 +45,7 @@ private slots:
         QCOMPARE(clicksSeen, 3);
     }
 
-    void emptyingRaisesNothing()
-    {
+    void emptyingRaisesNothing() {
         platform::DropDownList list;
         list.appendEntry(QStringLiteral("a"));
         list.setListIndex(0);
@@ -61,8 +58,7 @@ private slots:
         QCOMPARE(clicks.count(), 0);
     }
 
-    void usersChoiceClicks()
-    {
+    void usersChoiceClicks() {
         platform::DropDownList list;
         list.appendEntry(QStringLiteral("a"));
         list.appendEntry(QStringLiteral("b"));

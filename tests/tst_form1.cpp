@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "platform/drop_down_list.h"
+#include "support/find_control.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,28 +13,30 @@
 
 namespace {
 
-const QStringList kItalianMaterials{
-    QStringLiteral("Acciaio al carbonio"), QStringLiteral("Acciaio al cobalto"),
-    QStringLiteral("Acciaio al nichel 5%"), QStringLiteral("Acciaio inossidabile"),
-    QStringLiteral("Alluminio"), QStringLiteral("Rame")};
+const QStringList kItalianMaterials{QStringLiteral("Acciaio al carbonio"),
+                                    QStringLiteral("Acciaio al cobalto"),
+                                    QStringLiteral("Acciaio al nichel 5%"),
+                                    QStringLiteral("Acciaio inossidabile"),
+                                    QStringLiteral("Alluminio"),
+                                    QStringLiteral("Rame")};
 const QStringList kEnglishMaterials{
-    QStringLiteral("Carbon Steel"), QStringLiteral("Cobalt Steel"),
+    QStringLiteral("Carbon Steel"),    QStringLiteral("Cobalt Steel"),
     QStringLiteral("Nickel Steel 5%"), QStringLiteral("Stainless Steel"),
-    QStringLiteral("Aluminium"), QStringLiteral("Copper")};
+    QStringLiteral("Aluminium"),       QStringLiteral("Copper")};
 const QStringList kLabelNames{QStringLiteral("Label1"), QStringLiteral("Label2"),
                               QStringLiteral("Label3"), QStringLiteral("Label4"),
                               QStringLiteral("Label5"), QStringLiteral("Label6"),
                               QStringLiteral("Label7"), QStringLiteral("Label9")};
 const QStringList kItalianCaptions{
     QStringLiteral("Diametro esterno mm."), QStringLiteral("Diametro interno mm."),
-    QStringLiteral("Larghezza coil mm."), QStringLiteral("Spessore materiale mm."),
-    QStringLiteral("Peso del coil kg."), QStringLiteral("Lunghezza materiale m."),
-    QStringLiteral("Tipo materiale"), QStringLiteral("Peso specifico kg./dm\u00b3.")};
+    QStringLiteral("Larghezza coil mm."),   QStringLiteral("Spessore materiale mm."),
+    QStringLiteral("Peso del coil kg."),    QStringLiteral("Lunghezza materiale m."),
+    QStringLiteral("Tipo materiale"),       QStringLiteral("Peso specifico kg./dm\u00b3.")};
 const QStringList kEnglishCaptions{
     QStringLiteral("External Diameter mm."), QStringLiteral("Internal Diameter mm."),
-    QStringLiteral("Coil Width mm."), QStringLiteral("Material Tickness mm."),
-    QStringLiteral("Coil Weight kg."), QStringLiteral("Material Lenght m."),
-    QStringLiteral("Material Type"), QStringLiteral("Weight kg./dm\u00b3.")};
+    QStringLiteral("Coil Width mm."),        QStringLiteral("Material Tickness mm."),
+    QStringLiteral("Coil Weight kg."),       QStringLiteral("Material Lenght m."),
+    QStringLiteral("Material Type"),         QStringLiteral("Weight kg./dm\u00b3.")};
 
 } // namespace
 
@@ -43,32 +46,25 @@ class TestForm1 : public QObject {
 private:
     std::unique_ptr<Form1> m_form;
 
-    template <typename T = QWidget> T *control(const char *name) const
-    {
-        T *found = m_form->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+    template <typename T = QWidget> T *control(const char *name) const {
+        return findControl<T>(m_form.get(), QLatin1String(name));
     }
     QString text(const char *name) const { return control<QLineEdit>(name)->text(); }
     platform::DropDownList *list() const { return control<platform::DropDownList>("Combo1"); }
 
-    QStringList entries() const
-    {
+    QStringList entries() const {
         QStringList result;
         for (int i = 0; i < list()->count(); ++i)
             result << list()->itemText(i);
         return result;
     }
-    QStringList captions() const
-    {
+    QStringList captions() const {
         QStringList result;
         for (const QString &name : kLabelNames)
             result << control<QLabel>(qPrintable(name))->text();
         return result;
     }
-    void chooseMaterial(int position)
-    {
+    void chooseMaterial(int position) {
         // As the keyboard does it: one step at a time, each a choice of its own.
         list()->setFocus();
         while (list()->currentIndex() < position)
@@ -80,8 +76,7 @@ private:
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
 
-    void init()
-    {
+    void init() {
         m_form = std::make_unique<Form1>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
@@ -89,8 +84,7 @@ private slots:
 
     void cleanup() { m_form.reset(); }
 
-    void opensWithResults()
-    {
+    void opensWithResults() {
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Main"));
         QCOMPARE(m_form->calculationCount(), 1);
         QCOMPARE(entries(), kItalianMaterials);
@@ -107,22 +101,27 @@ private slots:
         QCOMPARE(m_form->descriptors().fldPesoSpec.Value, 785);
     }
 
-    void fieldsStartAsDrawn_data()
-    {
+    void fieldsStartAsDrawn_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("initialText");
         QTest::addColumn<bool>("readOnly");
-        QTest::newRow("txtDiaExt") << "txtDiaExt" << "1000" << false;
-        QTest::newRow("txtDiaInt") << "txtDiaInt" << "500" << false;
-        QTest::newRow("txtLargh") << "txtLargh" << "300" << false;
-        QTest::newRow("txtSpess") << "txtSpess" << "3" << false;
-        QTest::newRow("txtPeso") << "txtPeso" << "1387,21" << true;
-        QTest::newRow("txtLungh") << "txtLungh" << "196,35" << true;
-        QTest::newRow("txtPesoSpec") << "txtPesoSpec" << "7,85" << true;
+        QTest::newRow("txtDiaExt") << "txtDiaExt"
+                                   << "1000" << false;
+        QTest::newRow("txtDiaInt") << "txtDiaInt"
+                                   << "500" << false;
+        QTest::newRow("txtLargh") << "txtLargh"
+                                  << "300" << false;
+        QTest::newRow("txtSpess") << "txtSpess"
+                                  << "3" << false;
+        QTest::newRow("txtPeso") << "txtPeso"
+                                 << "1387,21" << true;
+        QTest::newRow("txtLungh") << "txtLungh"
+                                  << "196,35" << true;
+        QTest::newRow("txtPesoSpec") << "txtPesoSpec"
+                                     << "7,85" << true;
     }
 
-    void fieldsStartAsDrawn()
-    {
+    void fieldsStartAsDrawn() {
         QFETCH(QString, name);
         QFETCH(QString, initialText);
         QFETCH(bool, readOnly);
@@ -135,8 +134,7 @@ private slots:
         QVERIFY(field->maxLength() > 1 << 20);
     }
 
-    void initialTextsLeaveDescriptorsAsInitialised()
-    {
+    void initialTextsLeaveDescriptorsAsInitialised() {
         const EditDescriptors &d = m_form->descriptors();
         QCOMPARE(d.fldDiaExt.Value, 10000);
         QCOMPARE(d.fldDiaInt.Value, 5000);
@@ -144,13 +142,12 @@ private slots:
         QCOMPARE(d.fldSpess.Value, 300);
     }
 
-    void tabVisitsEveryControlInOrder()
-    {
-        const QStringList expected{
-            "txtDiaInt", "txtLargh",  "txtSpess",  "txtPeso",   "Combo1",    "txtLungh",
-            "Command1",  "txtPesoSpec", "Picture2", "Picture1", "Picture3", "Picture4",
-            "Picture5",  "Picture6",  "Picture7",  "Picture8",  "Picture9",  "Option1_0",
-            "Picture10", "Picture11", "Option1_1", "txtDiaExt"};
+    void tabVisitsEveryControlInOrder() {
+        const QStringList expected{"txtDiaInt", "txtLargh", "txtSpess",    "txtPeso",   "Combo1",
+                                   "txtLungh",  "Command1", "txtPesoSpec", "Picture2",  "Picture1",
+                                   "Picture3",  "Picture4", "Picture5",    "Picture6",  "Picture7",
+                                   "Picture8",  "Picture9", "Option1_0",   "Picture10", "Picture11",
+                                   "Option1_1", "txtDiaExt"};
         QStringList visited;
         for (qsizetype i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -159,20 +156,23 @@ private slots:
         QCOMPARE(visited, expected);
     }
 
-    void choosingAMaterialShowsItAndRecomputes_data()
-    {
+    void choosingAMaterialShowsItAndRecomputes_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("specificWeight");
         QTest::addColumn<QString>("weight");
-        QTest::newRow("Acciaio al cobalto") << 1 << "8,00" << "1413,72";
-        QTest::newRow("Acciaio al nichel 5%") << 2 << "7,85" << "1387,21";
-        QTest::newRow("Acciaio inossidabile") << 3 << "8,80" << "1555,09";
-        QTest::newRow("Alluminio") << 4 << "2,70" << "477,13";
-        QTest::newRow("Rame") << 5 << "8,93" << "1578,06";
+        QTest::newRow("Acciaio al cobalto") << 1 << "8,00"
+                                            << "1413,72";
+        QTest::newRow("Acciaio al nichel 5%") << 2 << "7,85"
+                                              << "1387,21";
+        QTest::newRow("Acciaio inossidabile") << 3 << "8,80"
+                                              << "1555,09";
+        QTest::newRow("Alluminio") << 4 << "2,70"
+                                   << "477,13";
+        QTest::newRow("Rame") << 5 << "8,93"
+                              << "1578,06";
     }
 
-    void choosingAMaterialShowsItAndRecomputes()
-    {
+    void choosingAMaterialShowsItAndRecomputes() {
         QFETCH(int, position);
         QFETCH(QString, specificWeight);
         QFETCH(QString, weight);
@@ -184,8 +184,7 @@ private slots:
         QCOMPARE(m_form->calculationCount(), 1 + position);
     }
 
-    void sameWeightStillRecomputes()
-    {
+    void sameWeightStillRecomputes() {
         chooseMaterial(1);
         chooseMaterial(0);
         const int before = m_form->calculationCount();
@@ -196,8 +195,7 @@ private slots:
         QCOMPARE(text("txtPeso"), QStringLiteral("1387,21"));
     }
 
-    void languageSwitchBothWays()
-    {
+    void languageSwitchBothWays() {
         control<QLineEdit>("txtDiaExt")->setText(QStringLiteral("1200"));
         chooseMaterial(5);
         QCOMPARE(text("txtPeso"), QStringLiteral("2503,86"));
@@ -226,8 +224,7 @@ private slots:
         QCOMPARE(text("txtDiaExt"), QStringLiteral("1200"));
     }
 
-    void eachLanguageSwitchRecomputesOnce()
-    {
+    void eachLanguageSwitchRecomputesOnce() {
         QSignalSpy calculated(m_form.get(), &Form1::calculated);
         // The selected button stays selected and switches nothing.
         QTest::mouseClick(control("Option1_0"), Qt::LeftButton);
@@ -239,8 +236,7 @@ private slots:
         QCOMPARE(calculated.count(), 2);
     }
 
-    void resultsKeepTheirValuesWhenAnInputIsNoNumber()
-    {
+    void resultsKeepTheirValuesWhenAnInputIsNoNumber() {
         // calcola() is normally shielded from such texts; if one slips through it must
         // neither crash nor show made-up results.
         control<QLineEdit>("txtPesoSpec")->setText(QStringLiteral("x"));
@@ -249,14 +245,12 @@ private slots:
         QCOMPARE(text("txtLungh"), QStringLiteral("196,35"));
     }
 
-    void exitButtonCloses()
-    {
+    void exitButtonCloses() {
         QTest::mouseClick(control("Command1"), Qt::LeftButton);
         QVERIFY(!m_form->isVisible());
     }
 
-    void enterAndEscapeDoNotClose_data()
-    {
+    void enterAndEscapeDoNotClose_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
         for (const char *name : {"txtDiaExt", "txtPeso", "Combo1", "Command1", "Option1_0"}) {
@@ -265,8 +259,7 @@ private slots:
         }
     }
 
-    void enterAndEscapeDoNotClose()
-    {
+    void enterAndEscapeDoNotClose() {
         QFETCH(QString, focus);
         QFETCH(int, key);
         QWidget *target = control(qPrintable(focus));
@@ -275,8 +268,7 @@ private slots:
         QVERIFY(m_form->isVisible());
     }
 
-    void startsUnderEnglishSettingsWithDecimalPoints()
-    {
+    void startsUnderEnglishSettingsWithDecimalPoints() {
         m_form.reset();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         Form1 form;

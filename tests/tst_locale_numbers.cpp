@@ -16,8 +16,7 @@ class TestLocaleNumbers : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
 
-    void parseNumber_data()
-    {
+    void parseNumber_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<Kind>("kind");
@@ -45,8 +44,7 @@ private slots:
         QTest::newRow("en comma is no decimal") << en << "1,5" << Kind::NotANumber << 0.0;
     }
 
-    void parseNumber()
-    {
+    void parseNumber() {
         QFETCH(QLocale, locale);
         QFETCH(QString, text);
         QFETCH(Kind, kind);
@@ -63,8 +61,7 @@ private slots:
         }
     }
 
-    void roundToInt32_data()
-    {
+    void roundToInt32_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<qint32>("rounded");
 
@@ -88,15 +85,13 @@ private slots:
         QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << lowest;
     }
 
-    void roundToInt32()
-    {
+    void roundToInt32() {
         QFETCH(double, value);
         QFETCH(qint32, rounded);
         QCOMPARE(platform::roundToInt32(value), rounded);
     }
 
-    void formatPattern_data()
-    {
+    void formatPattern_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<double>("value");
@@ -120,8 +115,7 @@ private slots:
         QTest::newRow("en below one") << en << "######.00" << 0.5 << ".50";
     }
 
-    void formatPattern()
-    {
+    void formatPattern() {
         QFETCH(QLocale, locale);
         QFETCH(QString, pattern);
         QFETCH(double, value);
@@ -129,8 +123,7 @@ private slots:
         QCOMPARE(platform::formatPattern(value, pattern, locale), text);
     }
 
-    void defaultLocaleIsUsed()
-    {
+    void defaultLocaleIsUsed() {
         QCOMPARE(platform::formatPattern(0.5, u"0.00"), QStringLiteral("0,50"));
         QCOMPARE(platform::toDouble(u"2,25"), 2.25);
     }

@@ -23,8 +23,7 @@ class TestRangeMessage : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
 
-    void text_data()
-    {
+    void text_data() {
         QTest::addColumn<DescriptorMember>("descriptor");
         QTest::addColumn<Language>("language");
         QTest::addColumn<QString>("text");
@@ -33,16 +32,21 @@ private slots:
                                           "Valore numerico ammesso da %1 a %2");
         const QString en = QStringLiteral("The written value is not a number.\r\n"
                                           "Numbers allowed from %1 up to %2");
-        QTest::newRow("external it") << &EditDescriptors::fldDiaExt << Language::Italian << it.arg("0,1", "3000,0");
-        QTest::newRow("internal it") << &EditDescriptors::fldDiaInt << Language::Italian << it.arg("0,1", "2000,0");
-        QTest::newRow("thickness it") << &EditDescriptors::fldSpess << Language::Italian << it.arg("0,01", "20,00");
-        QTest::newRow("width it") << &EditDescriptors::fldLargh << Language::Italian << it.arg("0,1", "2000,0");
-        QTest::newRow("external en") << &EditDescriptors::fldDiaExt << Language::English << en.arg("0,1", "3000,0");
-        QTest::newRow("thickness en") << &EditDescriptors::fldSpess << Language::English << en.arg("0,01", "20,00");
+        QTest::newRow("external it")
+            << &EditDescriptors::fldDiaExt << Language::Italian << it.arg("0,1", "3000,0");
+        QTest::newRow("internal it")
+            << &EditDescriptors::fldDiaInt << Language::Italian << it.arg("0,1", "2000,0");
+        QTest::newRow("thickness it")
+            << &EditDescriptors::fldSpess << Language::Italian << it.arg("0,01", "20,00");
+        QTest::newRow("width it") << &EditDescriptors::fldLargh << Language::Italian
+                                  << it.arg("0,1", "2000,0");
+        QTest::newRow("external en")
+            << &EditDescriptors::fldDiaExt << Language::English << en.arg("0,1", "3000,0");
+        QTest::newRow("thickness en")
+            << &EditDescriptors::fldSpess << Language::English << en.arg("0,01", "20,00");
     }
 
-    void text()
-    {
+    void text() {
         QFETCH(DescriptorMember, descriptor);
         QFETCH(Language, language);
         QFETCH(QString, text);
@@ -59,8 +63,7 @@ private slots:
         QCOMPARE(field.Value, before.Value);
     }
 
-    void limitsFollowTheRegionalSeparator()
-    {
+    void limitsFollowTheRegionalSeparator() {
         EditDescriptors descriptors;
         descriptors.EditInit();
         const QString text = EditRangeMessageText(descriptors.fldSpess, Language::English,
@@ -68,8 +71,7 @@ private slots:
         QVERIFY2(text.endsWith(QStringLiteral("from 0.01 up to 20.00")), qPrintable(text));
     }
 
-    void limitsAreInclusive_data()
-    {
+    void limitsAreInclusive_data() {
         QTest::addColumn<qint32>("value");
         QTest::addColumn<bool>("outside");
         QTest::newRow("lowest allowed") << 1 << false;
@@ -79,8 +81,7 @@ private slots:
         QTest::newRow("negative") << -5 << true;
     }
 
-    void limitsAreInclusive()
-    {
+    void limitsAreInclusive() {
         QFETCH(qint32, value);
         QFETCH(bool, outside);
         EditDescriptors descriptors;

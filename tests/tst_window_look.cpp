@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "app/picture_box.h"
+#include "support/find_control.h"
 
 #include <QApplication>
 #include <QFile>
@@ -28,26 +29,22 @@ namespace {
 // were sized against.
 const QString kStandIn = QStringLiteral("Liberation Sans");
 
-QByteArray resourceBytes(const QString &path)
-{
+QByteArray resourceBytes(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
 }
 
-quint16 le16(const QByteArray &bytes, int offset)
-{
+quint16 le16(const QByteArray &bytes, int offset) {
     return qFromLittleEndian<quint16>(bytes.constData() + offset);
 }
 
-qint32 le32(const QByteArray &bytes, int offset)
-{
+qint32 le32(const QByteArray &bytes, int offset) {
     return qFromLittleEndian<qint32>(bytes.constData() + offset);
 }
 
-QRgb mostFrequentColour(const QImage &image)
-{
+QRgb mostFrequentColour(const QImage &image) {
     QHash<QRgb, int> counts;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
@@ -129,17 +126,12 @@ class TestWindowLook : public QObject {
 private:
     std::unique_ptr<Form1> m_form;
 
-    template <typename T = QWidget> T *control(const QString &name) const
-    {
-        T *found = m_form->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+    template <typename T = QWidget> T *control(const QString &name) const {
+        return findControl<T>(m_form.get(), name);
     }
 
     // Every named control of the window and of the contact panel.
-    QList<QWidget *> namedControls() const
-    {
+    QList<QWidget *> namedControls() const {
         QList<QWidget *> result;
         for (QWidget *parent : {static_cast<QWidget *>(m_form.get()), control("Frame1")}) {
             for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -150,8 +142,7 @@ private:
         return result;
     }
 
-    QHash<QString, Snapshot> snapshot() const
-    {
+    QHash<QString, Snapshot> snapshot() const {
         QHash<QString, Snapshot> result;
         for (QWidget *widget : namedControls()) {
             Snapshot shot{widget->geometry(), widget->font()};
@@ -162,8 +153,7 @@ private:
         return result;
     }
 
-    void chooseLanguage(int index)
-    {
+    void chooseLanguage(int index) {
         QTest::mouseClick(control(QStringLiteral("Option1_%1").arg(index)), Qt::LeftButton);
         QVERIFY(control<QRadioButton>(QStringLiteral("Option1_%1").arg(index))->isChecked());
     }
@@ -171,8 +161,7 @@ private:
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
 
-    void init()
-    {
+    void init() {
         m_form = std::make_unique<Form1>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -180,15 +169,13 @@ private slots:
 
     void cleanup() { m_form.reset(); }
 
-    void clientAreaIsFixed()
-    {
+    void clientAreaIsFixed() {
         QCOMPARE(m_form->size(), QSize(950, 618));
         QCOMPARE(m_form->minimumSize(), QSize(950, 618));
         QCOMPARE(m_form->maximumSize(), QSize(950, 618));
     }
 
-    void controlsSitWhereDrawn_data()
-    {
+    void controlsSitWhereDrawn_data() {
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("expected");
         for (const Placement &placement : kDrawn)
@@ -196,8 +183,7 @@ private slots:
                 << QString::fromLatin1(placement.parent) << placement.pixels;
     }
 
-    void controlsSitWhereDrawn()
-    {
+    void controlsSitWhereDrawn() {
         QFETCH(QString, parent);
         QFETCH(QRect, expected);
         QWidget *widget = control(QString::fromLatin1(QTest::currentDataTag()));
@@ -206,8 +192,7 @@ private slots:
         QVERIFY(widget->parentWidget()->rect().contains(widget->geometry()));
     }
 
-    void everyControlIsInTheTable()
-    {
+    void everyControlIsInTheTable() {
         QStringList placed;
         for (QWidget *widget : namedControls())
             placed << widget->objectName();
@@ -219,8 +204,7 @@ private slots:
         QCOMPARE(placed, drawn);
     }
 
-    void fontsAsDrawn_data()
-    {
+    void fontsAsDrawn_data() {
         QTest::addColumn<qreal>("pointSize");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
@@ -233,8 +217,7 @@ private slots:
         QTest::newRow("Frame1") << 8.25 << false << true;
     }
 
-    void fontsAsDrawn()
-    {
+    void fontsAsDrawn() {
         QFETCH(qreal, pointSize);
         QFETCH(bool, bold);
         QFETCH(bool, italic);
@@ -246,8 +229,7 @@ private slots:
         QCOMPARE(QFontInfo(font).family(), kStandIn);
     }
 
-    void optionsAndContactLinesHaveNoFontOfTheirOwn()
-    {
+    void optionsAndContactLinesHaveNoFontOfTheirOwn() {
         for (const char *name : {"Option1_0", "Option1_1"}) {
             QWidget *option = control(QLatin1String(name));
             QVERIFY2(!option->testAttribute(Qt::WA_SetFont), name);
@@ -262,8 +244,7 @@ private slots:
         }
     }
 
-    void captionsFitTheirLabels_data()
-    {
+    void captionsFitTheirLabels_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("caption");
@@ -283,8 +264,7 @@ private slots:
         }
     }
 
-    void captionsFitTheirLabels()
-    {
+    void captionsFitTheirLabels() {
         QFETCH(int, language);
         QFETCH(QString, label);
         QFETCH(QString, caption);
@@ -298,8 +278,7 @@ private slots:
         QVERIFY(QFontMetrics(widget->font()).height() <= widget->height());
     }
 
-    void optionCaptionsFit_data()
-    {
+    void optionCaptionsFit_data() {
         QTest::addColumn<QFont>("desktopFont");
         QTest::newRow("default desktop font") << QApplication::font();
         // As a GNOME or KDE desktop would set it.
@@ -308,8 +287,7 @@ private slots:
         QTest::newRow("large desktop font") << large;
     }
 
-    void optionCaptionsFit()
-    {
+    void optionCaptionsFit() {
         QFETCH(QFont, desktopFont);
         const QFont previous = QApplication::font();
         const auto restore = qScopeGuard([&] { QApplication::setFont(previous); });
@@ -333,8 +311,7 @@ private slots:
         }
     }
 
-    void contactLines_data()
-    {
+    void contactLines_data() {
         QTest::addColumn<QString>("pattern");
         // The name carries a legal form; the numbers are international; the addresses lie
         // in the reserved domain.
@@ -347,8 +324,7 @@ private slots:
         QTest::newRow("Label14") << R"(^e-mail: [a-z0-9.]+@([a-z0-9-]+\.)*example\.com$)";
     }
 
-    void contactLines()
-    {
+    void contactLines() {
         QFETCH(QString, pattern);
         auto *line = control<QLabel>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY2(QRegularExpression(pattern).match(line->text()).hasMatch(),
@@ -360,8 +336,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 px in %2 px").arg(advance).arg(line->width())));
     }
 
-    void languageSwitchMovesNothing()
-    {
+    void languageSwitchMovesNothing() {
         const QHash<QString, Snapshot> before = snapshot();
         QCOMPARE(before.size(), 38);
         chooseLanguage(1);
@@ -370,8 +345,7 @@ private slots:
         QCOMPARE(snapshot(), before);
     }
 
-    void pictureBoxesShowTheirPictureUnscaled_data()
-    {
+    void pictureBoxesShowTheirPictureUnscaled_data() {
         QTest::addColumn<QString>("resource");
         QTest::newRow("Picture1") << ":/images/feeder.jpg";
         QTest::newRow("Picture2") << ":/images/line.jpg";
@@ -386,8 +360,7 @@ private slots:
         QTest::newRow("Picture11") << ":/images/flag_uk.gif";
     }
 
-    void pictureBoxesShowTheirPictureUnscaled()
-    {
+    void pictureBoxesShowTheirPictureUnscaled() {
         QFETCH(QString, resource);
         auto *box = control<PictureBox>(QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(box->frameShape(), QFrame::Panel);
@@ -407,8 +380,7 @@ private slots:
         QCOMPARE(shown.copy(QRect(inside.topLeft(), visible)), picture.copy(QRect({}, visible)));
     }
 
-    void logoBoxHasTheTextFieldBackground()
-    {
+    void logoBoxHasTheTextFieldBackground() {
         // Only the logo's background differs; take the pictures away to see it.
         auto *logo = control<PictureBox>("Picture3");
         auto *photo = control<PictureBox>("Picture1");
@@ -421,15 +393,13 @@ private slots:
                  m_form->palette().color(QPalette::Window));
     }
 
-    void pictureBoxesTakeTheFocus_data()
-    {
+    void pictureBoxesTakeTheFocus_data() {
         QTest::addColumn<int>("number");
         for (int number = 1; number <= 11; ++number)
             QTest::addRow("Picture%d", number) << number;
     }
 
-    void pictureBoxesTakeTheFocus()
-    {
+    void pictureBoxesTakeTheFocus() {
         QFETCH(int, number);
         auto *box = control<PictureBox>(QStringLiteral("Picture%1").arg(number));
         QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
@@ -438,8 +408,7 @@ private slots:
         QVERIFY(box->hasFocus());
     }
 
-    void exitButtonShowsOnlyItsPicture()
-    {
+    void exitButtonShowsOnlyItsPicture() {
         auto *exit = control<QPushButton>("Command1");
         QVERIFY(exit->text().isEmpty());
         const QImage door(QStringLiteral(":/images/exit.bmp"));
@@ -448,8 +417,7 @@ private slots:
                  door.convertToFormat(QImage::Format_RGB32));
     }
 
-    void windowIconIsTheDrawnOne()
-    {
+    void windowIconIsTheDrawnOne() {
         const QIcon icon = m_form->windowIcon();
         QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
         QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
@@ -460,8 +428,7 @@ private slots:
                  drawn);
     }
 
-    void readOnlyFieldsLookLikeEditableOnes_data()
-    {
+    void readOnlyFieldsLookLikeEditableOnes_data() {
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("field");
         for (const QString &style : QStyleFactory::keys()) {
@@ -470,8 +437,7 @@ private slots:
         }
     }
 
-    void readOnlyFieldsLookLikeEditableOnes()
-    {
+    void readOnlyFieldsLookLikeEditableOnes() {
         QFETCH(QString, style);
         QFETCH(QString, field);
         std::unique_ptr<QStyle> look(QStyleFactory::create(style));
@@ -488,8 +454,7 @@ private slots:
         QCOMPARE(readOnly, editable);
     }
 
-    void bitmaps_data()
-    {
+    void bitmaps_data() {
         QTest::addColumn<QString>("resource");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("bitsPerPixel");
@@ -502,8 +467,7 @@ private slots:
         QTest::newRow("exit") << ":/images/exit.bmp" << QSize(56, 40) << 8;
     }
 
-    void bitmaps()
-    {
+    void bitmaps() {
         QFETCH(QString, resource);
         QFETCH(QSize, size);
         QFETCH(int, bitsPerPixel);
@@ -524,16 +488,14 @@ private slots:
             QCOMPARE(QColor(mostFrequentColour(image)), QColor(192, 192, 192));
     }
 
-    void flags_data()
-    {
+    void flags_data() {
         QTest::addColumn<QString>("resource");
         QTest::addColumn<int>("colours");
         QTest::newRow("flag_it") << ":/images/flag_it.gif" << 4;
         QTest::newRow("flag_uk") << ":/images/flag_uk.gif" << 8;
     }
 
-    void flags()
-    {
+    void flags() {
         QFETCH(QString, resource);
         QFETCH(int, colours);
         const QByteArray bytes = resourceBytes(resource);
@@ -549,8 +511,7 @@ private slots:
         QVERIFY(!image.hasAlphaChannel());
     }
 
-    void photographs_data()
-    {
+    void photographs_data() {
         QTest::addColumn<QString>("resource");
         QTest::addColumn<QSize>("size");
         QTest::newRow("line") << ":/images/line.jpg" << QSize(567, 426);
@@ -558,8 +519,7 @@ private slots:
         QTest::newRow("logo") << ":/images/logo.jpg" << QSize(351, 103);
     }
 
-    void photographs()
-    {
+    void photographs() {
         QFETCH(QString, resource);
         QFETCH(QSize, size);
         QImageReader reader(resource);
@@ -570,8 +530,7 @@ private slots:
         QVERIFY(!reader.read().isNull());
     }
 
-    void icon()
-    {
+    void icon() {
         const QByteArray bytes = resourceBytes(QStringLiteral(":/images/coilmetra.ico"));
         QVERIFY(bytes.size() >= 6 + 16 + 40);
         QCOMPARE(le16(bytes, 0), quint16(0));
@@ -586,15 +545,13 @@ private slots:
         QCOMPARE(int(le16(bytes, offset + 14)), 4);
     }
 
-    void iconThemeSizes_data()
-    {
+    void iconThemeSizes_data() {
         QTest::addColumn<int>("size");
         for (int size : {16, 32, 48, 64, 128, 256})
             QTest::addRow("%dx%d", size, size) << size;
     }
 
-    void iconThemeSizes()
-    {
+    void iconThemeSizes() {
         QFETCH(int, size);
         QImageReader reader(QStringLiteral(":/icons/hicolor/%1x%1/apps/coilmetra.png").arg(size));
         QCOMPARE(reader.format(), QByteArray("png"));

@@ -11,8 +11,7 @@ struct FieldCaption {
     QStringView italian;
     QStringView english;
 
-    QStringView text(Language language) const
-    {
+    QStringView text(Language language) const {
         return language == Language::Italian ? italian : english;
     }
 };

@@ -27,8 +27,7 @@
 
 namespace {
 
-QLineEdit *makeTextField(QWidget *parent, const char *name, const QString &text, bool locked)
-{
+QLineEdit *makeTextField(QWidget *parent, const char *name, const QString &text, bool locked) {
     auto *field = new QLineEdit(text, parent);
     field->setObjectName(QLatin1String(name));
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -38,15 +37,13 @@ QLineEdit *makeTextField(QWidget *parent, const char *name, const QString &text,
     return field;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
-{
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text) {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     return label;
 }
 
-std::optional<double> readNumber(const QLineEdit *field)
-{
+std::optional<double> readNumber(const QLineEdit *field) {
     const platform::ParsedNumber parsed = platform::parseNumber(field->text());
     if (parsed.kind != platform::ParsedNumber::Kind::Finite)
         return std::nullopt;
@@ -56,8 +53,7 @@ std::optional<double> readNumber(const QLineEdit *field)
 } // namespace
 
 Form1::Form1(QWidget *parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("Main"));
     m_warningBox = std::make_unique<platform::MessageBoxWarning>(this);
@@ -72,13 +68,11 @@ Form1::Form1(QWidget *parent)
 
 Form1::~Form1() = default;
 
-void Form1::setWarningBox(std::unique_ptr<platform::WarningBox> box)
-{
+void Form1::setWarningBox(std::unique_ptr<platform::WarningBox> box) {
     m_warningBox = std::move(box);
 }
 
-void Form1::connectDimensionFields()
-{
+void Form1::connectDimensionFields() {
     // The initial texts are in place already, so they raise no change handler.
     DimensionFieldEditor::Window &window = *this;
     m_diaExt = std::make_unique<DimensionInput>(txtDiaExt, m_edit.fldDiaExt, false, window);
@@ -97,37 +91,49 @@ void Form1::connectDimensionFields()
     m_focusValidation->addField(txtSpess, [this] { return txtSpess_Validate(); });
 }
 
-bool Form1::focusNextPrevChild(bool next)
-{
+bool Form1::focusNextPrevChild(bool next) {
     if (!m_focusValidation->mayLeaveFocus())
         return true;
     return QWidget::focusNextPrevChild(next);
 }
 
-void Form1::txtDiaExt_Change() { m_diaExt->change(); }
-void Form1::txtDiaInt_Change() { m_diaInt->change(); }
-void Form1::txtLargh_Change() { m_largh->change(); }
-void Form1::txtSpess_Change() { m_spess->change(); }
-bool Form1::txtDiaExt_Validate() { return m_diaExt->validate(); }
-bool Form1::txtDiaInt_Validate() { return m_diaInt->validate(); }
-bool Form1::txtLargh_Validate() { return m_largh->validate(); }
-bool Form1::txtSpess_Validate() { return m_spess->validate(); }
+void Form1::txtDiaExt_Change() {
+    m_diaExt->change();
+}
+void Form1::txtDiaInt_Change() {
+    m_diaInt->change();
+}
+void Form1::txtLargh_Change() {
+    m_largh->change();
+}
+void Form1::txtSpess_Change() {
+    m_spess->change();
+}
+bool Form1::txtDiaExt_Validate() {
+    return m_diaExt->validate();
+}
+bool Form1::txtDiaInt_Validate() {
+    return m_diaInt->validate();
+}
+bool Form1::txtLargh_Validate() {
+    return m_largh->validate();
+}
+bool Form1::txtSpess_Validate() {
+    return m_spess->validate();
+}
 
-bool Form1::CheckRange(EditField &field)
-{
+bool Form1::CheckRange(EditField &field) {
     if (!isOutsideLimits(field))
         return false;
     EditRangeMessage(field);
     return true;
 }
 
-void Form1::EditRangeMessage(EditField &field)
-{
+void Form1::EditRangeMessage(EditField &field) {
     ::EditRangeMessage(field, language(), *m_warningBox);
 }
 
-void Form1::createControls()
-{
+void Form1::createControls() {
     txtDiaExt = makeTextField(this, "txtDiaExt", QStringLiteral("1000"), false);
     txtDiaInt = makeTextField(this, "txtDiaInt", QStringLiteral("500"), false);
     txtLargh = makeTextField(this, "txtLargh", QStringLiteral("300"), false);
@@ -149,8 +155,8 @@ void Form1::createControls()
     static constexpr std::array labelNames{"Label1", "Label2", "Label3", "Label4",
                                            "Label5", "Label6", "Label7", "Label9"};
     for (std::size_t i = 0; i < m_fieldLabels.size(); ++i) {
-        m_fieldLabels[i] = makeLabel(this, labelNames[i],
-                                     kFieldCaptions[i].text(Language::Italian).toString());
+        m_fieldLabels[i] =
+            makeLabel(this, labelNames[i], kFieldCaptions[i].text(Language::Italian).toString());
     }
 
     Option1 = new platform::OptionButtonArray(QStringLiteral("Italiano"), QStringLiteral("English"),
@@ -176,40 +182,35 @@ void Form1::createControls()
     }
 }
 
-void Form1::setTabOrder()
-{
+void Form1::setTabOrder() {
     const auto picture = [this](int number) -> QWidget * { return m_pictures.at(number - 1); };
     const std::array<QWidget *, 22> order{
-        txtDiaExt,  txtDiaInt,  txtLargh,   txtSpess,   txtPeso,    Combo1,
-        txtLungh,   Command1,   txtPesoSpec, picture(2), picture(1), picture(3),
-        picture(4), picture(5), picture(6), picture(7), picture(8), picture(9),
+        txtDiaExt,  txtDiaInt,   txtLargh,    txtSpess,   txtPeso,    Combo1,
+        txtLungh,   Command1,    txtPesoSpec, picture(2), picture(1), picture(3),
+        picture(4), picture(5),  picture(6),  picture(7), picture(8), picture(9),
         Option1_0,  picture(10), picture(11), Option1_1};
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-Language Form1::language() const
-{
+Language Form1::language() const {
     return Option1->isSelected(0) ? Language::Italian : Language::English;
 }
 
-void Form1::Form_Load()
-{
+void Form1::Form_Load() {
     m_edit.EditInit();
     fillMaterials(Language::Italian);
     selectFirstMaterial();
 }
 
-void Form1::fillMaterials(Language language)
-{
+void Form1::fillMaterials(Language language) {
     for (const Material &material : kMaterialCatalogue) {
         const int position = Combo1->appendEntry(material.name(language).toString());
         Combo1->setEntryData(position, material.itemData);
     }
 }
 
-void Form1::selectFirstMaterial()
-{
+void Form1::selectFirstMaterial() {
     Combo1->setListIndex(0);
     // Combo1_Click has already shown this; kept so the list and the field agree even if
     // the handler changes.
@@ -217,14 +218,12 @@ void Form1::selectFirstMaterial()
     txtPesoSpec->setText(EditFormat(m_edit.fldPesoSpec));
 }
 
-void Form1::setCaptions(Language language)
-{
+void Form1::setCaptions(Language language) {
     for (std::size_t i = 0; i < m_fieldLabels.size(); ++i)
         m_fieldLabels[i]->setText(kFieldCaptions[i].text(language).toString());
 }
 
-void Form1::Combo1_Click()
-{
+void Form1::Combo1_Click() {
     const int position = Combo1->listIndex();
     if (position < 0)
         return;
@@ -233,8 +232,7 @@ void Form1::Combo1_Click()
     calcola();
 }
 
-void Form1::Option1_Click(qint16 Index)
-{
+void Form1::Option1_Click(qint16 Index) {
     const auto language = static_cast<Language>(Index);
     Combo1->clearEntries();
     fillMaterials(language);
@@ -242,13 +240,11 @@ void Form1::Option1_Click(qint16 Index)
     selectFirstMaterial();
 }
 
-void Form1::Command1_Click()
-{
+void Form1::Command1_Click() {
     close();
 }
 
-void Form1::calcola()
-{
+void Form1::calcola() {
     ++m_calculationCount;
     // Read each text once, in this order, as the results depend on nothing else.
     const std::optional<double> external = readNumber(txtDiaExt);
@@ -260,8 +256,7 @@ void Form1::calcola()
     // The editing rules keep every text a number; should one slip through, the results
     // keep their last values rather than show something made up.
     if (external && internal && thickness && width && specificWeight) {
-        const calc::CoilDimensions coil{*external, *internal, *thickness, *width,
-                                        *specificWeight};
+        const calc::CoilDimensions coil{*external, *internal, *thickness, *width, *specificWeight};
         // A floating-point fault (a zero thickness, an overflow) leaves that result as it was.
         const double weight = calc::coilWeight(coil);
         if (std::isfinite(weight))

@@ -3,21 +3,18 @@
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget *parent)
-    : QFrame(parent)
-{
+    : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PictureBox::setPicture(const QPixmap &picture)
-{
+void PictureBox::setPicture(const QPixmap &picture) {
     m_picture = picture;
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent *event)
-{
+void PictureBox::paintEvent(QPaintEvent *event) {
     QFrame::paintEvent(event);
     if (m_picture.isNull())
         return;

@@ -58,20 +58,17 @@ constexpr std::array kBoldControls{"Label1",   "Label2",   "Label3",  "Label4", 
 
 constexpr std::array kIconSizes{16, 32, 48, 64, 128, 256};
 
-QFont drawingFont(qreal pointSize)
-{
+QFont drawingFont(qreal pointSize) {
     QFont font(QString::fromLatin1(kDrawingFace));
     font.setPointSizeF(pointSize);
     return font;
 }
 
-template <typename T = QWidget> T *control(QWidget *window, const char *name)
-{
+template <typename T = QWidget> T *control(QWidget *window, const char *name) {
     return window->findChild<T *>(QLatin1String(name));
 }
 
-QIcon windowIcon()
-{
+QIcon windowIcon() {
     QIcon icon(QStringLiteral(":/images/coilmetra.ico"));
     // Larger sizes for task bars and switchers; the 16-pixel one stays the drawn icon.
     for (int size : kIconSizes) {
@@ -83,16 +80,14 @@ QIcon windowIcon()
 
 } // namespace
 
-void installFontSubstitution()
-{
+void installFontSubstitution() {
     // Liberation Sans and Arimo share the advance widths of the face the captions were
     // sized with; DejaVu Sans, the usual default, is too wide for several of them.
     QFont::insertSubstitutions(QString::fromLatin1(kDrawingFace),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
 }
 
-void apply(QWidget *window)
-{
+void apply(QWidget *window) {
     installFontSubstitution();
 
     // The classic dialog font rather than the desktop's: the option captions were sized

@@ -4,8 +4,7 @@
 
 namespace calc {
 
-double coilWeight(const CoilDimensions &coil)
-{
+double coilWeight(const CoilDimensions &coil) {
     const double outer = std::pow(coil.externalDiameter / 2, 2);
     const double outerWeight = ((outer * kPi) * coil.width) * coil.specificWeight;
     const double inner = std::pow(coil.internalDiameter / 2, 2);
@@ -13,8 +12,7 @@ double coilWeight(const CoilDimensions &coil)
     return (outerWeight - innerWeight) / 1000000;
 }
 
-double coilLength(const CoilDimensions &coil)
-{
+double coilLength(const CoilDimensions &coil) {
     const double depth = (coil.externalDiameter - coil.internalDiameter) / 2;
     const double meanDiameter = coil.externalDiameter - depth;
     const double turns = ((coil.externalDiameter - coil.internalDiameter) / 2) / coil.thickness;

@@ -13,8 +13,7 @@ struct Material {
     // Specific weight in kg/dm3 times 100: the list entry's item data.
     std::int32_t itemData;
 
-    QStringView name(Language language) const
-    {
+    QStringView name(Language language) const {
         return language == Language::Italian ? italianName : englishName;
     }
 };

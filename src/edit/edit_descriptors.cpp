@@ -1,7 +1,6 @@
 #include "edit/edit_descriptors.h"
 
-void EditDescriptors::EditInit()
-{
+void EditDescriptors::EditInit() {
     //            Value   Max    Min  Decimals MaxLen
     fldPesoSpec = {0, 9999, 0, 2, 5};
     fldDiaExt = {10000, 30000, 1, 1, 6};

@@ -14,7 +14,6 @@ struct EditField {
 };
 
 // Whether a value lies outside its descriptor's limits; the limits themselves are allowed.
-inline bool isOutsideLimits(const EditField &field)
-{
+inline bool isOutsideLimits(const EditField &field) {
     return field.Value > field.MaxValue || field.Value < field.MinValue;
 }

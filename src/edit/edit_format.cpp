@@ -7,14 +7,12 @@
 
 namespace {
 
-bool hasPattern(int decimals)
-{
+bool hasPattern(int decimals) {
     return decimals == 1 || decimals == 2 || decimals == 3 || decimals == 6;
 }
 
 // ASCII digits in the locale's own digit shapes.
-QString localizeDigits(const QString &ascii, const QLocale &locale)
-{
+QString localizeDigits(const QString &ascii, const QLocale &locale) {
     if (locale.zeroDigit() == u"0")
         return ascii;
     QString result;
@@ -25,8 +23,7 @@ QString localizeDigits(const QString &ascii, const QLocale &locale)
 
 } // namespace
 
-QString EditFormat(const EditField &field, const QLocale &locale)
-{
+QString EditFormat(const EditField &field, const QLocale &locale) {
     const int decimals = field.Decimals;
     if (!hasPattern(decimals)) {
         return platform::formatPattern(field.Value / std::pow(10.0, decimals), {}, locale);

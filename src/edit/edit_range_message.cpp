@@ -2,8 +2,7 @@
 
 #include "edit/edit_format.h"
 
-QString EditRangeMessageText(const EditField &field, Language language, const QLocale &locale)
-{
+QString EditRangeMessageText(const EditField &field, Language language, const QLocale &locale) {
     EditField limit = field;
     limit.Value = field.MinValue;
     const QString lower = EditFormat(limit, locale);
@@ -12,14 +11,13 @@ QString EditRangeMessageText(const EditField &field, Language language, const QL
 
     if (language == Language::Italian) {
         return QStringLiteral("Il valore introdotto non \u00e8 un numero.\r\n"
-                              "Valore numerico ammesso da ")
-               + lower + QStringLiteral(" a ") + upper;
+                              "Valore numerico ammesso da ") +
+               lower + QStringLiteral(" a ") + upper;
     }
-    return QStringLiteral("The written value is not a number.\r\nNumbers allowed from ") + lower
-           + QStringLiteral(" up to ") + upper;
+    return QStringLiteral("The written value is not a number.\r\nNumbers allowed from ") + lower +
+           QStringLiteral(" up to ") + upper;
 }
 
-void EditRangeMessage(const EditField &field, Language language, platform::WarningBox &box)
-{
+void EditRangeMessage(const EditField &field, Language language, platform::WarningBox &box) {
     box.show(kRangeMessageTitle.toString(), EditRangeMessageText(field, language));
 }

@@ -9,17 +9,14 @@
 
 #include <limits>
 
-DimensionFieldEditor::DimensionFieldEditor(Field &field, EditField &descriptor,
-                                           bool mustBePositive, Window &window)
+DimensionFieldEditor::DimensionFieldEditor(Field &field, EditField &descriptor, bool mustBePositive,
+                                           Window &window)
     : m_field(field)
     , m_descriptor(descriptor)
     , m_mustBePositive(mustBePositive)
-    , m_window(window)
-{
-}
+    , m_window(window) {}
 
-void DimensionFieldEditor::change()
-{
+void DimensionFieldEditor::change() {
     if (m_writing)
         return; // our own write: the loop that made it carries on
     const QScopedValueRollback writing(m_writing, true);
@@ -44,8 +41,7 @@ void DimensionFieldEditor::change()
     }
 }
 
-DimensionFieldEditor::Ending DimensionFieldEditor::dropUntilItFits(const QString &text)
-{
+DimensionFieldEditor::Ending DimensionFieldEditor::dropUntilItFits(const QString &text) {
     const QLocale locale;
     // Every text judged below is a prefix of this one.
     const PrefixEvaluator prefixes(text, m_descriptor, m_mustBePositive, locale);
@@ -74,8 +70,8 @@ DimensionFieldEditor::Ending DimensionFieldEditor::dropUntilItFits(const QString
     }
 
     if (!storedExactly) {
-        m_descriptor.Value = *evaluateFieldText(QStringView(text).left(lastStored),
-                                                m_descriptor, m_mustBePositive, locale)
+        m_descriptor.Value = *evaluateFieldText(QStringView(text).left(lastStored), m_descriptor,
+                                                m_mustBePositive, locale)
                                   .scaled;
     }
     if (m_field.text().size() != length)
@@ -92,8 +88,7 @@ DimensionFieldEditor::Ending DimensionFieldEditor::dropUntilItFits(const QString
     }
 }
 
-bool DimensionFieldEditor::validate()
-{
+bool DimensionFieldEditor::validate() {
     const platform::ParsedNumber parsed = platform::parseNumber(m_field.text());
     if (!parsed.isNumber()) {
         m_window.EditRangeMessage(m_descriptor);

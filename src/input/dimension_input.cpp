@@ -5,17 +5,13 @@
 DimensionInput::DimensionInput(QLineEdit *lineEdit, EditField &descriptor, bool mustBePositive,
                                DimensionFieldEditor::Window &window)
     : m_lineEdit(lineEdit)
-    , m_editor(*this, descriptor, mustBePositive, window)
-{
-}
+    , m_editor(*this, descriptor, mustBePositive, window) {}
 
-QString DimensionInput::text() const
-{
+QString DimensionInput::text() const {
     return m_lineEdit->text();
 }
 
-void DimensionInput::setText(const QString &text)
-{
+void DimensionInput::setText(const QString &text) {
     // QLineEdit raises textChanged inside setText, which reaches change() as required.
     m_lineEdit->setText(text);
 }

@@ -4,14 +4,12 @@
 
 #include <cmath>
 
-double scaleFactor(const EditField &descriptor)
-{
+double scaleFactor(const EditField &descriptor) {
     return std::pow(10.0, descriptor.Decimals);
 }
 
 FieldStep evaluateFieldText(QStringView text, const EditField &descriptor, bool mustBePositive,
-                            const QLocale &locale)
-{
+                            const QLocale &locale) {
     const platform::ParsedNumber parsed = platform::parseNumber(text, locale);
     if (!parsed.isNumber())
         return {FieldStep::Outcome::NotANumber, std::nullopt};

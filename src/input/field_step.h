@@ -23,10 +23,7 @@ struct FieldStep {
     // out of range by its magnitude alone.
     std::optional<std::int32_t> scaled;
 
-    bool storesValue() const
-    {
-        return outcome == Outcome::Accepted || outcome == Outcome::Refused;
-    }
+    bool storesValue() const { return outcome == Outcome::Accepted || outcome == Outcome::Refused; }
     friend bool operator==(const FieldStep &, const FieldStep &) = default;
 };
 

@@ -14,14 +14,12 @@ constexpr qsizetype kBracketDigits = 30;
 // Below 1e-300 a double may lose precision or underflow; such texts are judged exactly.
 constexpr qsizetype kSafeLeadingZeros = 300;
 
-bool isAsciiDigit(QChar c)
-{
+bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
 // The decimal text one unit higher in its last digit ("1,29" -> "1,30", "9,9" -> "10,0").
-QString incrementLastDigit(QString number, QChar separator)
-{
+QString incrementLastDigit(QString number, QChar separator) {
     for (qsizetype i = number.size() - 1; i >= 0; --i) {
         if (number[i] == separator || !isAsciiDigit(number[i]))
             continue;
@@ -43,19 +41,17 @@ PrefixEvaluator::PrefixEvaluator(QString text, const EditField &descriptor, bool
     : m_text(std::move(text))
     , m_descriptor(descriptor)
     , m_mustBePositive(mustBePositive)
-    , m_locale(locale)
-{
+    , m_locale(locale) {
     analyse();
 }
 
-void PrefixEvaluator::analyse()
-{
+void PrefixEvaluator::analyse() {
     const QString separator = m_locale.decimalPoint();
-    const bool plainLocale = m_locale.zeroDigit() == u"0" && separator.size() == 1
-                             && m_locale.negativeSign() == u"-" && m_locale.positiveSign() == u"+";
+    const bool plainLocale = m_locale.zeroDigit() == u"0" && separator.size() == 1 &&
+                             m_locale.negativeSign() == u"-" && m_locale.positiveSign() == u"+";
     const double factor = scaleFactor(m_descriptor);
-    const bool limitsAreSmall = m_descriptor.MaxValue < kHugeMagnitude * factor
-                                && m_descriptor.MinValue > -kHugeMagnitude * factor;
+    const bool limitsAreSmall = m_descriptor.MaxValue < kHugeMagnitude * factor &&
+                                m_descriptor.MinValue > -kHugeMagnitude * factor;
     if (!plainLocale || !limitsAreSmall)
         return;
     m_separator = separator.front();
@@ -98,18 +94,15 @@ void PrefixEvaluator::analyse()
     }
 }
 
-qsizetype PrefixEvaluator::fractionEndWithoutTrailingZeros(qsizetype end) const
-{
+qsizetype PrefixEvaluator::fractionEndWithoutTrailingZeros(qsizetype end) const {
     return m_shape.fractionStart + m_significantFraction[end - m_shape.fractionStart];
 }
 
-FieldStep PrefixEvaluator::exactly(QStringView text) const
-{
+FieldStep PrefixEvaluator::exactly(QStringView text) const {
     return evaluateFieldText(text, m_descriptor, m_mustBePositive, m_locale);
 }
 
-FieldStep PrefixEvaluator::evaluate(qsizetype length) const
-{
+FieldStep PrefixEvaluator::evaluate(qsizetype length) const {
     const QStringView prefix = QStringView(m_text).left(length);
     if (length <= kShortText)
         return exactly(prefix);
@@ -118,8 +111,7 @@ FieldStep PrefixEvaluator::evaluate(qsizetype length) const
     return exactly(prefix);
 }
 
-std::optional<FieldStep> PrefixEvaluator::quick(qsizetype length) const
-{
+std::optional<FieldStep> PrefixEvaluator::quick(qsizetype length) const {
     const Shape &s = m_shape;
     if (!s.usable || length > s.blanksEnd)
         return std::nullopt;
@@ -175,8 +167,7 @@ std::optional<FieldStep> PrefixEvaluator::quick(qsizetype length) const
 }
 
 std::optional<FieldStep> PrefixEvaluator::bracketLongFraction(const QString &integerPart,
-                                                              qsizetype keptDigits) const
-{
+                                                              qsizetype keptDigits) const {
     const QString low =
         integerPart + QStringView(m_text).mid(m_shape.fractionStart, keptDigits).toString();
     const QString high = incrementLastDigit(low, m_separator);

@@ -4,13 +4,13 @@
 
 namespace platform {
 
-QString missingDisplayReason()
-{
+QString missingDisplayReason() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        return QStringLiteral("Coilmetra needs a graphical desktop to show its window, "
-                              "and this session has none (DISPLAY and WAYLAND_DISPLAY are not set).");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        return QStringLiteral(
+            "Coilmetra needs a graphical desktop to show its window, "
+            "and this session has none (DISPLAY and WAYLAND_DISPLAY are not set).");
     }
 #endif
     return {};

@@ -5,8 +5,7 @@
 namespace platform {
 
 DropDownList::DropDownList(QWidget *parent)
-    : QComboBox(parent)
-{
+    : QComboBox(parent) {
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -15,14 +14,12 @@ DropDownList::DropDownList(QWidget *parent)
     });
 }
 
-void DropDownList::clearEntries()
-{
+void DropDownList::clearEntries() {
     const QScopedValueRollback quiet(m_quiet, true);
     clear();
 }
 
-int DropDownList::appendEntry(const QString &text)
-{
+int DropDownList::appendEntry(const QString &text) {
     const QScopedValueRollback quiet(m_quiet, true);
     const bool wasEmpty = count() == 0;
     addItem(text);
@@ -32,18 +29,15 @@ int DropDownList::appendEntry(const QString &text)
     return count() - 1;
 }
 
-void DropDownList::setEntryData(int position, std::int32_t data)
-{
+void DropDownList::setEntryData(int position, std::int32_t data) {
     setItemData(position, QVariant::fromValue<qint32>(data));
 }
 
-std::int32_t DropDownList::entryData(int position) const
-{
+std::int32_t DropDownList::entryData(int position) const {
     return itemData(position).value<qint32>();
 }
 
-void DropDownList::setListIndex(int position)
-{
+void DropDownList::setListIndex(int position) {
     if (position < 0 || position >= count())
         return;
     {

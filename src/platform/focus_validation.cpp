@@ -13,8 +13,7 @@ namespace {
 
 // The control that Qt would focus for an event at pos: the innermost enabled widget
 // under it whose policy accepts that way of taking the focus.
-QWidget *focusTarget(QWidget *window, QPointF pos, Qt::FocusPolicy policy)
-{
+QWidget *focusTarget(QWidget *window, QPointF pos, Qt::FocusPolicy policy) {
     QWidget *widget = window->childAt(pos.toPoint());
     for (; widget && widget != window; widget = widget->parentWidget()) {
         if (widget->isEnabled() && (widget->focusPolicy() & policy) == policy)
@@ -27,23 +26,19 @@ QWidget *focusTarget(QWidget *window, QPointF pos, Qt::FocusPolicy policy)
 
 FocusValidation::FocusValidation(QWidget *window)
     : QObject(window)
-    , m_window(window)
-{
+    , m_window(window) {
     qApp->installEventFilter(this);
 }
 
-FocusValidation::~FocusValidation()
-{
+FocusValidation::~FocusValidation() {
     qApp->removeEventFilter(this);
 }
 
-void FocusValidation::addField(QWidget *field, Validator validator)
-{
+void FocusValidation::addField(QWidget *field, Validator validator) {
     m_fields.emplace_back(field, std::move(validator));
 }
 
-const FocusValidation::Validator *FocusValidation::validatorOf(const QWidget *field) const
-{
+const FocusValidation::Validator *FocusValidation::validatorOf(const QWidget *field) const {
     for (const auto &[widget, validator] : m_fields) {
         if (widget == field)
             return &validator;
@@ -51,8 +46,7 @@ const FocusValidation::Validator *FocusValidation::validatorOf(const QWidget *fi
     return nullptr;
 }
 
-bool FocusValidation::mayLeaveFocus()
-{
+bool FocusValidation::mayLeaveFocus() {
     if (m_validating)
         return false;
     const Validator *validator = validatorOf(m_window->focusWidget());
@@ -62,15 +56,13 @@ bool FocusValidation::mayLeaveFocus()
     return !(*validator)();
 }
 
-bool FocusValidation::mayFocusMoveTo(QWidget *target)
-{
+bool FocusValidation::mayFocusMoveTo(QWidget *target) {
     if (!target || target == m_window->focusWidget())
         return true;
     return mayLeaveFocus();
 }
 
-bool FocusValidation::eventFilter(QObject *watched, QEvent *event)
-{
+bool FocusValidation::eventFilter(QObject *watched, QEvent *event) {
     // Only events the window system delivers to this window, before Qt routes them.
     if (watched != m_window->windowHandle())
         return false;

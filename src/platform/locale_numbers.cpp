@@ -7,15 +7,13 @@ namespace platform {
 
 namespace {
 
-QLocale ungrouped(const QLocale &locale)
-{
+QLocale ungrouped(const QLocale &locale) {
     QLocale result(locale);
     result.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return result;
 }
 
-bool isAllZeroDigits(QStringView digits, const QLocale &locale)
-{
+bool isAllZeroDigits(QStringView digits, const QLocale &locale) {
     const QString zero = locale.zeroDigit();
     const QString separator = locale.decimalPoint();
     for (qsizetype i = 0; i < digits.size();) {
@@ -32,8 +30,7 @@ bool isAllZeroDigits(QStringView digits, const QLocale &locale)
 
 } // namespace
 
-ParsedNumber parseNumber(QStringView text, const QLocale &locale)
-{
+ParsedNumber parseNumber(QStringView text, const QLocale &locale) {
     bool ok = false;
     const double value = locale.toDouble(text, &ok);
     if (ok) {
@@ -48,19 +45,16 @@ ParsedNumber parseNumber(QStringView text, const QLocale &locale)
     return {};
 }
 
-bool isNumeric(QStringView text, const QLocale &locale)
-{
+bool isNumeric(QStringView text, const QLocale &locale) {
     return parseNumber(text, locale).isNumber();
 }
 
-double toDouble(QStringView text, const QLocale &locale)
-{
+double toDouble(QStringView text, const QLocale &locale) {
     const ParsedNumber parsed = parseNumber(text, locale);
     return parsed.isNumber() ? parsed.value : std::numeric_limits<double>::quiet_NaN();
 }
 
-std::int32_t roundToInt32(double value)
-{
+std::int32_t roundToInt32(double value) {
     constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
     constexpr auto highest = std::numeric_limits<std::int32_t>::max();
     if (std::isnan(value))
@@ -79,8 +73,7 @@ std::int32_t roundToInt32(double value)
     return static_cast<std::int32_t>(rounded);
 }
 
-QString formatPattern(double value, QStringView pattern, const QLocale &locale)
-{
+QString formatPattern(double value, QStringView pattern, const QLocale &locale) {
     const QLocale plain = ungrouped(locale);
     if (pattern.isEmpty())
         return plain.toString(value, 'f', QLocale::FloatingPointShortest);
@@ -109,8 +102,8 @@ QString formatPattern(double value, QStringView pattern, const QLocale &locale)
 
     // Leading zeros beyond the pattern's compulsory digits go ("######.00" writes ",50").
     qsizetype integerLength = separatorAt >= 0 ? separatorAt : text.size();
-    while (integerLength >= zero.size() && integerLength / zero.size() > minIntegerDigits
-           && text.startsWith(zero)) {
+    while (integerLength >= zero.size() && integerLength / zero.size() > minIntegerDigits &&
+           text.startsWith(zero)) {
         text.remove(0, zero.size());
         integerLength -= zero.size();
     }

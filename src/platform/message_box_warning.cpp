@@ -5,12 +5,9 @@
 namespace platform {
 
 MessageBoxWarning::MessageBoxWarning(QWidget *parent)
-    : m_parent(parent)
-{
-}
+    : m_parent(parent) {}
 
-void MessageBoxWarning::show(const QString &title, const QString &text)
-{
+void MessageBoxWarning::show(const QString &title, const QString &text) {
     // Messages break their lines with CR LF; a Qt label would draw the CR.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

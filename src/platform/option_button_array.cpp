@@ -10,8 +10,7 @@ namespace {
 class OptionButton : public QRadioButton {
 public:
     OptionButton(const QString &caption, QWidget *parent)
-        : QRadioButton(caption, parent)
-    {
+        : QRadioButton(caption, parent) {
         setAutoExclusive(false);
     }
 
@@ -24,8 +23,7 @@ protected:
 OptionButtonArray::OptionButtonArray(const QString &caption0, const QString &caption1,
                                      QWidget *parent)
     : QObject(parent)
-    , m_elements{new OptionButton(caption0, parent), new OptionButton(caption1, parent)}
-{
+    , m_elements{new OptionButton(caption0, parent), new OptionButton(caption1, parent)} {
     m_elements[0]->setChecked(true);
     for (qint16 index = 0; index < qint16(m_elements.size()); ++index) {
         connect(m_elements[index], &QRadioButton::toggled, this, [this, index](bool checked) {
@@ -37,8 +35,7 @@ OptionButtonArray::OptionButtonArray(const QString &caption0, const QString &cap
     }
 }
 
-bool OptionButtonArray::isSelected(int index) const
-{
+bool OptionButtonArray::isSelected(int index) const {
     return m_elements.at(index)->isChecked();
 }
 

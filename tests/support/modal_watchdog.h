@@ -9,8 +9,7 @@
 // that opens and remembers it, so the test fails instead of hanging.
 class ModalWatchdog : public QObject {
 public:
-    ModalWatchdog()
-    {
+    ModalWatchdog() {
         m_timer.setInterval(20);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             if (QWidget *modal = QApplication::activeModalWidget()) {

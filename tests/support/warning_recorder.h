@@ -20,12 +20,10 @@ public:
     };
 
     explicit WarningRecorder(std::shared_ptr<QList<Warning>> log, QLineEdit *watched = nullptr)
-        : m_log(std::move(log)), m_watched(watched)
-    {
-    }
+        : m_log(std::move(log))
+        , m_watched(watched) {}
 
-    void show(const QString &title, const QString &text) override
-    {
+    void show(const QString &title, const QString &text) override {
         m_log->append({title, text, m_watched ? m_watched->text() : QString()});
     }
 
