@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(throughEditor(kFields[field], text), throughModel(kFields[field], text));
     }
 
-    // The spec of a few edits, in words a user would use.
+    // A few edits told as a user would tell them.
     void examples_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
