@@ -69,7 +69,7 @@ Form1::Form1(QWidget *parent)
 Form1::~Form1() = default;
 
 void Form1::setWarningBox(std::unique_ptr<platform::WarningBox> box) {
-    m_warningBox = std::move(box);
+    m_warningBox = box ? std::move(box) : std::make_unique<platform::MessageBoxWarning>(this);
 }
 
 void Form1::connectDimensionFields() {

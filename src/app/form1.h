@@ -37,7 +37,8 @@ public:
     // Recomputes coil weight and strip length from the field texts as they stand.
     void calcola() override;
 
-    // Replaces the range message box; tests record the warnings instead of showing them.
+    // Replaces the range message box (tests record the warnings instead of showing them);
+    // null puts the real box back.
     void setWarningBox(std::unique_ptr<platform::WarningBox> box);
 
     const EditDescriptors &descriptors() const { return m_edit; }
