@@ -42,7 +42,9 @@ PrefixEvaluator::PrefixEvaluator(QString text, const EditField &descriptor, bool
     , m_descriptor(descriptor)
     , m_mustBePositive(mustBePositive)
     , m_locale(locale) {
-    analyse();
+    // Short texts are always judged exactly; a keystroke should not pay for the shape.
+    if (m_text.size() > kShortText)
+        analyse();
 }
 
 void PrefixEvaluator::analyse() {
