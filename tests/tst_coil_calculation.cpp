@@ -19,6 +19,7 @@ private slots:
 
     // Inputs are the field texts, converted as the window converts them.
     void results_data() {
+        // clang-format off
         QTest::addColumn<QString>("external");
         QTest::addColumn<QString>("internal");
         QTest::addColumn<QString>("thickness");
@@ -27,90 +28,19 @@ private slots:
         QTest::addColumn<QString>("weight");
         QTest::addColumn<QString>("length");
 
-        QTest::newRow("carbon steel") << "1000"
-                                      << "500"
-                                      << "3"
-                                      << "300"
-                                      << "7,85"
-                                      << "1387,21"
-                                      << "196,35";
-        QTest::newRow("cobalt steel") << "1000"
-                                      << "500"
-                                      << "3"
-                                      << "300"
-                                      << "8,00"
-                                      << "1413,72"
-                                      << "196,35";
-        QTest::newRow("nickel steel") << "1000"
-                                      << "500"
-                                      << "3"
-                                      << "300"
-                                      << "7,85"
-                                      << "1387,21"
-                                      << "196,35";
-        QTest::newRow("stainless") << "1000"
-                                   << "500"
-                                   << "3"
-                                   << "300"
-                                   << "8,80"
-                                   << "1555,09"
-                                   << "196,35";
-        QTest::newRow("aluminium") << "1000"
-                                   << "500"
-                                   << "3"
-                                   << "300"
-                                   << "2,70"
-                                   << "477,13"
-                                   << "196,35";
-        QTest::newRow("copper") << "1000"
-                                << "500"
-                                << "3"
-                                << "300"
-                                << "8,93"
-                                << "1578,06"
-                                << "196,35";
-        QTest::newRow("inner above outer") << "500"
-                                           << "1000"
-                                           << "3"
-                                           << "300"
-                                           << "7,85"
-                                           << "-1387,21"
-                                           << "-196,35";
-        QTest::newRow("equal diameters") << "800"
-                                         << "800"
-                                         << "3"
-                                         << "300"
-                                         << "7,85"
-                                         << ",00"
-                                         << ",00";
-        QTest::newRow("thin strip shows the pi used") << "1126"
-                                                      << "100"
-                                                      << "0,1"
-                                                      << "300"
-                                                      << "7,85"
-                                                      << "2326,58"
-                                                      << "9879,33";
-        QTest::newRow("tiny coil") << "10"
-                                   << "9"
-                                   << "1"
-                                   << "1"
-                                   << "7,85"
-                                   << ",00"
-                                   << ",01";
-        QTest::newRow("at the limits") << "3000"
-                                       << "0,1"
-                                       << "0,01"
-                                       << "2000"
-                                       << "8,93"
-                                       << "126244,90"
-                                       << "706858,35";
-        QTest::newRow("below the thickness limit") << "3000"
-                                                   << "0,1"
-                                                   << "0,0051"
-                                                   << "2000"
-                                                   << "8,93"
-                                                   << "126244,90"
-                                                   << "1385996,76";
+        QTest::newRow("carbon steel") << "1000" << "500" << "3" << "300" << "7,85" << "1387,21" << "196,35";
+        QTest::newRow("cobalt steel") << "1000" << "500" << "3" << "300" << "8,00" << "1413,72" << "196,35";
+        QTest::newRow("nickel steel") << "1000" << "500" << "3" << "300" << "7,85" << "1387,21" << "196,35";
+        QTest::newRow("stainless") << "1000" << "500" << "3" << "300" << "8,80" << "1555,09" << "196,35";
+        QTest::newRow("aluminium") << "1000" << "500" << "3" << "300" << "2,70" << "477,13" << "196,35";
+        QTest::newRow("copper") << "1000" << "500" << "3" << "300" << "8,93" << "1578,06" << "196,35";
+        QTest::newRow("inner above outer") << "500" << "1000" << "3" << "300" << "7,85" << "-1387,21" << "-196,35";
+        QTest::newRow("equal diameters") << "800" << "800" << "3" << "300" << "7,85" << ",00" << ",00";
+        QTest::newRow("thin strip shows the pi used") << "1126" << "100" << "0,1" << "300" << "7,85" << "2326,58" << "9879,33";
+        QTest::newRow("tiny coil") << "10" << "9" << "1" << "1" << "7,85" << ",00" << ",01";
+        QTest::newRow("at the limits") << "3000" << "0,1" << "0,01" << "2000" << "8,93" << "126244,90" << "706858,35";
+        QTest::newRow("below the thickness limit") << "3000" << "0,1" << "0,0051" << "2000" << "8,93" << "126244,90" << "1385996,76";
+        // clang-format on
     }
 
     void results() {

@@ -102,6 +102,7 @@ private slots:
     }
 
     void editing_data() {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("start");
         QTest::addColumn<Edit>("how");
@@ -113,53 +114,36 @@ private slots:
 
         const QStringList none;
         QTest::newRow("0 into empty diameter")
-            << "txtDiaExt"
-            << "" << Edit::TypeIntoEmpty << "0" << QStringList{"0"} << "" << 0 << 0;
+            << "txtDiaExt" << "" << Edit::TypeIntoEmpty << "0" << QStringList{"0"} << "" << 0 << 0;
         QTest::newRow("thickness 0,5 typed")
-            << "txtSpess"
-            << "" << Edit::TypeIntoEmpty << "0,5" << none << "0,5" << 1 << 50;
+            << "txtSpess" << "" << Edit::TypeIntoEmpty << "0,5" << none << "0,5" << 1 << 50;
         QTest::newRow("thickness typed with a point")
-            << "txtSpess"
-            << "" << Edit::TypeIntoEmpty << "0.5" << none << "0,5" << 1 << 50;
+            << "txtSpess" << "" << Edit::TypeIntoEmpty << "0.5" << none << "0,5" << 1 << 50;
         QTest::newRow("1.5 pasted: recomputed twice")
-            << "txtDiaExt"
-            << "1000" << Edit::PasteOver << "1.5" << none << "1,5" << 2 << 15;
+            << "txtDiaExt" << "1000" << Edit::PasteOver << "1.5" << none << "1,5" << 2 << 15;
         QTest::newRow("1.2.3 pasted")
-            << "txtDiaInt"
-            << "500" << Edit::PasteOver << "1.2.3" << none << "1,2,3" << 0 << 5000;
+            << "txtDiaInt" << "500" << Edit::PasteOver << "1.2.3" << none << "1,2,3" << 0 << 5000;
         QTest::newRow("a.b pasted")
-            << "txtLargh"
-            << "300" << Edit::PasteOver << "a.b" << none << "a,b" << 0 << 3000;
+            << "txtLargh" << "300" << Edit::PasteOver << "a.b" << none << "a,b" << 0 << 3000;
         QTest::newRow("5 after 3000")
-            << "txtDiaExt"
-            << "3000" << Edit::TypeAtEnd << "5" << QStringList{"30005"} << "3000" << 1 << 30000;
+            << "txtDiaExt" << "3000" << Edit::TypeAtEnd << "5" << QStringList{"30005"} << "3000" << 1 << 30000;
         QTest::newRow("999 pasted over thickness")
-            << "txtSpess"
-            << "3" << Edit::PasteOver << "999" << QStringList{"999", "99"} << "9" << 1 << 900;
+            << "txtSpess" << "3" << Edit::PasteOver << "999" << QStringList{"999", "99"} << "9" << 1 << 900;
         QTest::newRow("3 typed before thickness 5")
-            << "txtSpess"
-            << "5" << Edit::TypeAtStart << "3" << QStringList{"35"} << "3" << 1 << 300;
+            << "txtSpess" << "5" << Edit::TypeAtStart << "3" << QStringList{"35"} << "3" << 1 << 300;
         QTest::newRow("width 0,25 rounds to even")
-            << "txtLargh"
-            << "300" << Edit::PasteOver << "0,25" << none << "0,25" << 1 << 2;
+            << "txtLargh" << "300" << Edit::PasteOver << "0,25" << none << "0,25" << 1 << 2;
         QTest::newRow("width 0,75 rounds to even")
-            << "txtLargh"
-            << "300" << Edit::PasteOver << "0,75" << none << "0,75" << 1 << 8;
-        QTest::newRow("thickness 0,125")
-            << "txtSpess"
-            << "3" << Edit::PasteOver << "0,125" << none << "0,125" << 1 << 12;
-        QTest::newRow("thickness 0,375")
-            << "txtSpess"
-            << "3" << Edit::PasteOver << "0,375" << none << "0,375" << 1 << 38;
+            << "txtLargh" << "300" << Edit::PasteOver << "0,75" << none << "0,75" << 1 << 8;
+        QTest::newRow("thickness 0,125") << "txtSpess" << "3" << Edit::PasteOver << "0,125" << none << "0,125" << 1 << 12;
+        QTest::newRow("thickness 0,375") << "txtSpess" << "3" << Edit::PasteOver << "0,375" << none << "0,375" << 1 << 38;
         QTest::newRow("4 after thickness 0,00")
-            << "txtSpess"
-            << "0,00" << Edit::TypeAtEnd << "4" << QStringList{"0,004"} << "0,00" << 0 << 0;
+            << "txtSpess" << "0,00" << Edit::TypeAtEnd << "4" << QStringList{"0,004"} << "0,00" << 0 << 0;
         QTest::newRow("lowest diameter pasted")
-            << "txtDiaExt"
-            << "1000" << Edit::PasteOver << "0,1" << none << "0,1" << 1 << 1;
+            << "txtDiaExt" << "1000" << Edit::PasteOver << "0,1" << none << "0,1" << 1 << 1;
         QTest::newRow("letters pasted")
-            << "txtDiaInt"
-            << "500" << Edit::PasteOver << "abc" << none << "abc" << 0 << 5000;
+            << "txtDiaInt" << "500" << Edit::PasteOver << "abc" << none << "abc" << 0 << 5000;
+        // clang-format on
     }
 
     void editing() {
@@ -233,6 +217,7 @@ private slots:
     }
 
     void leavingAnInvalidFieldIsRefused_data() {
+        // clang-format off
         QTest::addColumn<QString>("attempt");
         for (const char *attempt :
              {"Tab", "Shift+Tab", "click txtDiaInt", "click txtPeso", "click txtPesoSpec",
@@ -240,6 +225,7 @@ private slots:
               "click Command1", "wheel Combo1"}) {
             QTest::newRow(attempt) << QString::fromLatin1(attempt);
         }
+        // clang-format on
     }
 
     void leavingAnInvalidFieldIsRefused() {
@@ -274,10 +260,12 @@ private slots:
     }
 
     void clicksOnWhatTakesNoFocusAreNoAttempt_data() {
+        // clang-format off
         QTest::addColumn<QString>("target");
         QTest::newRow("label") << "Label1";
         QTest::newRow("contact panel") << "Frame1";
         QTest::newRow("the field itself") << "txtDiaExt";
+        // clang-format on
     }
 
     void clicksOnWhatTakesNoFocusAreNoAttempt() {
@@ -298,10 +286,12 @@ private slots:
     }
 
     void zeroThicknessIsHeldOnLeaving_data() {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::newRow("0") << "0";
         QTest::newRow("0,00") << "0,00";
         QTest::newRow("-1") << "-1";
+        // clang-format on
     }
 
     void zeroThicknessIsHeldOnLeaving() {

@@ -114,24 +114,23 @@ private:
     QString m_text;
 };
 
-QStringList throughModel(const FieldCase &field, const QString &text) {
+// The trace of one edit, made by the model or by the editor.
+template <typename Runner> QStringList traceOf(const FieldCase &field, const QString &text) {
     EditDescriptors descriptors;
     descriptors.EditInit();
     QStringList trace;
-    RecursiveModel model(descriptors.*field.descriptor, field.mustBePositive, trace);
-    model.edit(text);
-    trace << finalEntry(model.text(), (descriptors.*field.descriptor).Value);
+    Runner runner(descriptors.*field.descriptor, field.mustBePositive, trace);
+    runner.edit(text);
+    trace << finalEntry(runner.text(), (descriptors.*field.descriptor).Value);
     return trace;
 }
 
+QStringList throughModel(const FieldCase &field, const QString &text) {
+    return traceOf<RecursiveModel>(field, text);
+}
+
 QStringList throughEditor(const FieldCase &field, const QString &text) {
-    EditDescriptors descriptors;
-    descriptors.EditInit();
-    QStringList trace;
-    NotifyingField notifying(descriptors.*field.descriptor, field.mustBePositive, trace);
-    notifying.edit(text);
-    trace << finalEntry(notifying.text(), (descriptors.*field.descriptor).Value);
-    return trace;
+    return traceOf<NotifyingField>(field, text);
 }
 
 QString randomText(QRandomGenerator &random, qsizetype maxLength, QStringView alphabet) {
@@ -151,62 +150,19 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
 
     void sameAsRecursiveModel_data() {
+        // clang-format off
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
 
-        const QStringList limits{"0,1",
-                                 "0,05",
-                                 "0,04",
-                                 "0,15",
-                                 "0,25",
-                                 "0,75",
-                                 "0,01",
-                                 "0,005",
-                                 "0,0049",
-                                 "0,125",
-                                 "0,375",
-                                 "3000",
-                                 "30000",
-                                 "3000,04",
-                                 "3000,05",
-                                 "3000,06",
-                                 "3000,1",
-                                 "2000",
-                                 "2000,05",
-                                 "2000,06",
-                                 "20",
-                                 "20,004",
-                                 "20,005",
-                                 "20,006",
-                                 "20,01",
-                                 "0",
-                                 "-1",
-                                 "-0",
-                                 "0,00",
-                                 "1.5",
-                                 "1.2.3",
-                                 "a.b",
-                                 "999",
-                                 "35",
-                                 "10001",
-                                 "0,004",
-                                 "1e3",
-                                 "1e400",
-                                 "-1e400",
-                                 " 5 ",
-                                 ",5",
-                                 "5,",
-                                 "2147483647",
-                                 "99999999999",
-                                 "-99999",
-                                 QString(40, u'9'),
-                                 "3000," + QString(80, u'9'),
-                                 "0," + QString(90, u'0') + "4",
-                                 "-" + QString(70, u'9'),
-                                 "  " + QString(70, u'8') + "  ",
-                                 QString(30, u'.'),
-                                 "5" + QString(20, u'.'),
-                                 "2999," + QString(100, u'9') + "x"};
+        const QStringList limits{
+            "0,1", "0,05", "0,04", "0,15", "0,25", "0,75", "0,01", "0,005", "0,0049", "0,125",
+            "0,375", "3000", "30000", "3000,04", "3000,05", "3000,06", "3000,1", "2000",
+            "2000,05", "2000,06", "20", "20,004", "20,005", "20,006", "20,01", "0", "-1",
+            "-0", "0,00", "1.5", "1.2.3", "a.b", "999", "35", "10001", "0,004", "1e3",
+            "1e400", "-1e400", " 5 ", ",5", "5,", "2147483647", "99999999999", "-99999",
+            QString(40, u'9'), "3000," + QString(80, u'9'), "0," + QString(90, u'0') + "4",
+            "-" + QString(70, u'9'), "  " + QString(70, u'8') + "  ", QString(30, u'.'),
+            "5" + QString(20, u'.'), "2999," + QString(100, u'9') + "x"};
         for (int f = 0; f < 4; ++f) {
             for (const QString &text : limits)
                 QTest::addRow("%s [%s]", kFields[f].name, qPrintable(text)) << f << text;
@@ -216,14 +172,14 @@ private slots:
         for (int f = 0; f < 4; ++f) {
             for (int i = 0; i < 1500; ++i) {
                 const QString text = randomText(random, 12, u"0123456789.,-a 9");
-                QTest::addRow("%s random %d [%s]", kFields[f].name, i, qPrintable(text))
-                    << f << text;
+                QTest::addRow("%s random %d [%s]", kFields[f].name, i, qPrintable(text)) << f << text;
             }
             for (int i = 0; i < 60; ++i) {
                 const QString text = randomText(random, 90, u"9999999000111.,- ");
                 QTest::addRow("%s long %d", kFields[f].name, i) << f << text;
             }
         }
+        // clang-format on
     }
 
     void sameAsRecursiveModel() {
@@ -234,6 +190,7 @@ private slots:
 
     // A few edits told as a user would tell them.
     void examples_data() {
+        // clang-format off
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("trace");
@@ -253,9 +210,9 @@ private slots:
             << 3 << "0,004" << QStringList{"warning at 0,004", "end 0,00 value 0"};
         QTest::newRow("a.b keeps its letters") << 1 << "a.b" << QStringList{"end a,b value 5000"};
         QTest::newRow("a number beyond a double is out of range")
-            << 2 << "1e400"
-            << QStringList{"warning at 1e400", "warning at 1e40", "warning at 1e4",
-                           "end 1e value 100000"};
+            << 2 << "1e400" << QStringList{"warning at 1e400", "warning at 1e40", "warning at 1e4",
+                                           "end 1e value 100000"};
+        // clang-format on
     }
 
     void examples() {
@@ -294,6 +251,7 @@ private slots:
     }
 
     void validation_data() {
+        // clang-format off
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("keepsFocus");
@@ -305,11 +263,11 @@ private slots:
         QTest::newRow("0,00 thickness") << 3 << "0,00" << true << QStringList{"warning at 0,00"};
         QTest::newRow("negative thickness") << 3 << "-1" << true << QStringList{"warning at -1"};
         QTest::newRow("beyond a double") << 0 << "1e400" << true << QStringList{"warning at 1e400"};
-        QTest::newRow("beyond 32 bits")
-            << 0 << "9999999999" << true << QStringList{"warning at 9999999999"};
+        QTest::newRow("beyond 32 bits") << 0 << "9999999999" << true << QStringList{"warning at 9999999999"};
         QTest::newRow("point is not replaced") << 0 << "1.5" << true << QStringList{"message"};
         QTest::newRow("valid") << 2 << "250" << false << QStringList{"calcola with 250"};
         QTest::newRow("highest") << 0 << "3000" << false << QStringList{"calcola with 3000"};
+        // clang-format on
     }
 
     void validation() {
@@ -338,11 +296,12 @@ private slots:
 
     // The shortcut for long texts must judge every prefix as the exact conversion does.
     void prefixesJudgedExactly_data() {
+        // clang-format off
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
         QRandomGenerator random(7);
-        const QStringList shapes{"9999999", "3000,", "2999,",   "0,", "-",   "+",
-                                 "  ",      "20,",   "0000000", "1",  "0,00"};
+        const QStringList shapes{
+            "9999999", "3000,", "2999,", "0,", "-", "+", "  ", "20,", "0000000", "1", "0,00"};
         for (int f = 0; f < 4; ++f) {
             for (int i = 0; i < 40; ++i) {
                 QString text = shapes[random.bounded(int(shapes.size()))];
@@ -359,6 +318,7 @@ private slots:
         QTest::addRow("tinier") << 3 << "0," + QString(250, u'0') + QString(60, u'7');
         QTest::addRow("tiniest") << 0 << "0," + QString(320, u'0') + QString(60, u'7');
         QTest::addRow("negative long fraction") << 1 << "-12," + QString(90, u'3');
+        // clang-format on
     }
 
     void prefixesJudgedExactly() {

@@ -102,23 +102,18 @@ private slots:
     }
 
     void fieldsStartAsDrawn_data() {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("initialText");
         QTest::addColumn<bool>("readOnly");
-        QTest::newRow("txtDiaExt") << "txtDiaExt"
-                                   << "1000" << false;
-        QTest::newRow("txtDiaInt") << "txtDiaInt"
-                                   << "500" << false;
-        QTest::newRow("txtLargh") << "txtLargh"
-                                  << "300" << false;
-        QTest::newRow("txtSpess") << "txtSpess"
-                                  << "3" << false;
-        QTest::newRow("txtPeso") << "txtPeso"
-                                 << "1387,21" << true;
-        QTest::newRow("txtLungh") << "txtLungh"
-                                  << "196,35" << true;
-        QTest::newRow("txtPesoSpec") << "txtPesoSpec"
-                                     << "7,85" << true;
+        QTest::newRow("txtDiaExt") << "txtDiaExt" << "1000" << false;
+        QTest::newRow("txtDiaInt") << "txtDiaInt" << "500" << false;
+        QTest::newRow("txtLargh") << "txtLargh" << "300" << false;
+        QTest::newRow("txtSpess") << "txtSpess" << "3" << false;
+        QTest::newRow("txtPeso") << "txtPeso" << "1387,21" << true;
+        QTest::newRow("txtLungh") << "txtLungh" << "196,35" << true;
+        QTest::newRow("txtPesoSpec") << "txtPesoSpec" << "7,85" << true;
+        // clang-format on
     }
 
     void fieldsStartAsDrawn() {
@@ -157,19 +152,16 @@ private slots:
     }
 
     void choosingAMaterialShowsItAndRecomputes_data() {
+        // clang-format off
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("specificWeight");
         QTest::addColumn<QString>("weight");
-        QTest::newRow("Acciaio al cobalto") << 1 << "8,00"
-                                            << "1413,72";
-        QTest::newRow("Acciaio al nichel 5%") << 2 << "7,85"
-                                              << "1387,21";
-        QTest::newRow("Acciaio inossidabile") << 3 << "8,80"
-                                              << "1555,09";
-        QTest::newRow("Alluminio") << 4 << "2,70"
-                                   << "477,13";
-        QTest::newRow("Rame") << 5 << "8,93"
-                              << "1578,06";
+        QTest::newRow("Acciaio al cobalto") << 1 << "8,00" << "1413,72";
+        QTest::newRow("Acciaio al nichel 5%") << 2 << "7,85" << "1387,21";
+        QTest::newRow("Acciaio inossidabile") << 3 << "8,80" << "1555,09";
+        QTest::newRow("Alluminio") << 4 << "2,70" << "477,13";
+        QTest::newRow("Rame") << 5 << "8,93" << "1578,06";
+        // clang-format on
     }
 
     void choosingAMaterialShowsItAndRecomputes() {
@@ -251,12 +243,14 @@ private slots:
     }
 
     void enterAndEscapeDoNotClose_data() {
+        // clang-format off
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
         for (const char *name : {"txtDiaExt", "txtPeso", "Combo1", "Command1", "Option1_0"}) {
             QTest::addRow("%s Enter", name) << QString::fromLatin1(name) << int(Qt::Key_Return);
             QTest::addRow("%s Escape", name) << QString::fromLatin1(name) << int(Qt::Key_Escape);
         }
+        // clang-format on
     }
 
     void enterAndEscapeDoNotClose() {

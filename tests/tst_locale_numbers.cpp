@@ -17,6 +17,7 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
 
     void parseNumber_data() {
+        // clang-format off
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<Kind>("kind");
@@ -42,6 +43,7 @@ private slots:
         QTest::newRow("400 digits") << it << QString(400, u'9') << Kind::Overflow << inf;
         QTest::newRow("en decimal point") << en << "1.5" << Kind::Finite << 1.5;
         QTest::newRow("en comma is no decimal") << en << "1,5" << Kind::NotANumber << 0.0;
+        // clang-format on
     }
 
     void parseNumber() {
@@ -62,6 +64,7 @@ private slots:
     }
 
     void roundToInt32_data() {
+        // clang-format off
         QTest::addColumn<double>("value");
         QTest::addColumn<qint32>("rounded");
 
@@ -83,6 +86,7 @@ private slots:
         QTest::newRow("infinity") << inf << highest;
         QTest::newRow("minus infinity") << -inf << lowest;
         QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << lowest;
+        // clang-format on
     }
 
     void roundToInt32() {
@@ -92,6 +96,7 @@ private slots:
     }
 
     void formatPattern_data() {
+        // clang-format off
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<double>("value");
@@ -113,6 +118,7 @@ private slots:
         QTest::newRow("general form whole") << it << "" << 1234567.0 << "1234567";
         QTest::newRow("en point") << en << "######.00" << 1234567.891 << "1234567.89";
         QTest::newRow("en below one") << en << "######.00" << 0.5 << ".50";
+        // clang-format on
     }
 
     void formatPattern() {

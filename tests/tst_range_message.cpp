@@ -24,6 +24,7 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
 
     void text_data() {
+        // clang-format off
         QTest::addColumn<DescriptorMember>("descriptor");
         QTest::addColumn<Language>("language");
         QTest::addColumn<QString>("text");
@@ -32,18 +33,13 @@ private slots:
                                           "Valore numerico ammesso da %1 a %2");
         const QString en = QStringLiteral("The written value is not a number.\r\n"
                                           "Numbers allowed from %1 up to %2");
-        QTest::newRow("external it")
-            << &EditDescriptors::fldDiaExt << Language::Italian << it.arg("0,1", "3000,0");
-        QTest::newRow("internal it")
-            << &EditDescriptors::fldDiaInt << Language::Italian << it.arg("0,1", "2000,0");
-        QTest::newRow("thickness it")
-            << &EditDescriptors::fldSpess << Language::Italian << it.arg("0,01", "20,00");
-        QTest::newRow("width it") << &EditDescriptors::fldLargh << Language::Italian
-                                  << it.arg("0,1", "2000,0");
-        QTest::newRow("external en")
-            << &EditDescriptors::fldDiaExt << Language::English << en.arg("0,1", "3000,0");
-        QTest::newRow("thickness en")
-            << &EditDescriptors::fldSpess << Language::English << en.arg("0,01", "20,00");
+        QTest::newRow("external it") << &EditDescriptors::fldDiaExt << Language::Italian << it.arg("0,1", "3000,0");
+        QTest::newRow("internal it") << &EditDescriptors::fldDiaInt << Language::Italian << it.arg("0,1", "2000,0");
+        QTest::newRow("thickness it") << &EditDescriptors::fldSpess << Language::Italian << it.arg("0,01", "20,00");
+        QTest::newRow("width it") << &EditDescriptors::fldLargh << Language::Italian << it.arg("0,1", "2000,0");
+        QTest::newRow("external en") << &EditDescriptors::fldDiaExt << Language::English << en.arg("0,1", "3000,0");
+        QTest::newRow("thickness en") << &EditDescriptors::fldSpess << Language::English << en.arg("0,01", "20,00");
+        // clang-format on
     }
 
     void text() {
@@ -72,6 +68,7 @@ private slots:
     }
 
     void limitsAreInclusive_data() {
+        // clang-format off
         QTest::addColumn<qint32>("value");
         QTest::addColumn<bool>("outside");
         QTest::newRow("lowest allowed") << 1 << false;
@@ -79,6 +76,7 @@ private slots:
         QTest::newRow("one below") << 0 << true;
         QTest::newRow("one above") << 30001 << true;
         QTest::newRow("negative") << -5 << true;
+        // clang-format on
     }
 
     void limitsAreInclusive() {

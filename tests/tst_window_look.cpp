@@ -176,11 +176,13 @@ private slots:
     }
 
     void controlsSitWhereDrawn_data() {
+        // clang-format off
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("expected");
         for (const Placement &placement : kDrawn)
             QTest::newRow(placement.name)
                 << QString::fromLatin1(placement.parent) << placement.pixels;
+        // clang-format on
     }
 
     void controlsSitWhereDrawn() {
@@ -205,6 +207,7 @@ private slots:
     }
 
     void fontsAsDrawn_data() {
+        // clang-format off
         QTest::addColumn<qreal>("pointSize");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
@@ -215,6 +218,7 @@ private slots:
             QTest::newRow(name) << 9.75 << true << false;
         }
         QTest::newRow("Frame1") << 8.25 << false << true;
+        // clang-format on
     }
 
     void fontsAsDrawn() {
@@ -245,6 +249,7 @@ private slots:
     }
 
     void captionsFitTheirLabels_data() {
+        // clang-format off
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("caption");
@@ -262,6 +267,7 @@ private slots:
             QTest::addRow("it %s", qPrintable(labels[i])) << 0 << labels[i] << italian[i];
             QTest::addRow("en %s", qPrintable(labels[i])) << 1 << labels[i] << english[i];
         }
+        // clang-format on
     }
 
     void captionsFitTheirLabels() {
@@ -279,12 +285,14 @@ private slots:
     }
 
     void optionCaptionsFit_data() {
+        // clang-format off
         QTest::addColumn<QFont>("desktopFont");
         QTest::newRow("default desktop font") << QApplication::font();
         // As a GNOME or KDE desktop would set it.
         QFont large(QStringLiteral("DejaVu Sans"));
         large.setPointSizeF(11);
         QTest::newRow("large desktop font") << large;
+        // clang-format on
     }
 
     void optionCaptionsFit() {
@@ -312,6 +320,7 @@ private slots:
     }
 
     void contactLines_data() {
+        // clang-format off
         QTest::addColumn<QString>("pattern");
         // The name carries a legal form; the numbers are international; the addresses lie
         // in the reserved domain.
@@ -322,6 +331,7 @@ private slots:
         QTest::newRow("Label12") << R"(^Fax \+\d+( \d+)+$)";
         QTest::newRow("Label13") << R"(^Website: ([a-z0-9-]+\.)*example\.com$)";
         QTest::newRow("Label14") << R"(^e-mail: [a-z0-9.]+@([a-z0-9-]+\.)*example\.com$)";
+        // clang-format on
     }
 
     void contactLines() {
@@ -346,6 +356,7 @@ private slots:
     }
 
     void pictureBoxesShowTheirPictureUnscaled_data() {
+        // clang-format off
         QTest::addColumn<QString>("resource");
         QTest::newRow("Picture1") << ":/images/feeder.jpg";
         QTest::newRow("Picture2") << ":/images/line.jpg";
@@ -358,6 +369,7 @@ private slots:
         QTest::newRow("Picture9") << ":/images/weight.bmp";
         QTest::newRow("Picture10") << ":/images/flag_it.gif";
         QTest::newRow("Picture11") << ":/images/flag_uk.gif";
+        // clang-format on
     }
 
     void pictureBoxesShowTheirPictureUnscaled() {
@@ -394,9 +406,11 @@ private slots:
     }
 
     void pictureBoxesTakeTheFocus_data() {
+        // clang-format off
         QTest::addColumn<int>("number");
         for (int number = 1; number <= 11; ++number)
             QTest::addRow("Picture%d", number) << number;
+        // clang-format on
     }
 
     void pictureBoxesTakeTheFocus() {
@@ -429,12 +443,14 @@ private slots:
     }
 
     void readOnlyFieldsLookLikeEditableOnes_data() {
+        // clang-format off
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("field");
         for (const QString &style : QStyleFactory::keys()) {
             for (const char *field : {"txtPeso", "txtLungh", "txtPesoSpec"})
                 QTest::addRow("%s %s", qPrintable(style), field) << style << field;
         }
+        // clang-format on
     }
 
     void readOnlyFieldsLookLikeEditableOnes() {
@@ -455,6 +471,7 @@ private slots:
     }
 
     void bitmaps_data() {
+        // clang-format off
         QTest::addColumn<QString>("resource");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("bitsPerPixel");
@@ -465,6 +482,7 @@ private slots:
         QTest::newRow("weight") << ":/images/weight.bmp" << QSize(38, 30) << 24;
         QTest::newRow("length") << ":/images/length.bmp" << QSize(38, 30) << 24;
         QTest::newRow("exit") << ":/images/exit.bmp" << QSize(56, 40) << 8;
+        // clang-format on
     }
 
     void bitmaps() {
@@ -489,10 +507,12 @@ private slots:
     }
 
     void flags_data() {
+        // clang-format off
         QTest::addColumn<QString>("resource");
         QTest::addColumn<int>("colours");
         QTest::newRow("flag_it") << ":/images/flag_it.gif" << 4;
         QTest::newRow("flag_uk") << ":/images/flag_uk.gif" << 8;
+        // clang-format on
     }
 
     void flags() {
@@ -512,11 +532,13 @@ private slots:
     }
 
     void photographs_data() {
+        // clang-format off
         QTest::addColumn<QString>("resource");
         QTest::addColumn<QSize>("size");
         QTest::newRow("line") << ":/images/line.jpg" << QSize(567, 426);
         QTest::newRow("feeder") << ":/images/feeder.jpg" << QSize(351, 298);
         QTest::newRow("logo") << ":/images/logo.jpg" << QSize(351, 103);
+        // clang-format on
     }
 
     void photographs() {
@@ -546,9 +568,11 @@ private slots:
     }
 
     void iconThemeSizes_data() {
+        // clang-format off
         QTest::addColumn<int>("size");
         for (int size : {16, 32, 48, 64, 128, 256})
             QTest::addRow("%dx%d", size, size) << size;
+        // clang-format on
     }
 
     void iconThemeSizes() {
