@@ -35,13 +35,13 @@ void DimensionFieldEditor::change() {
 
     // Every replaced point was one more handler run around the rest, which looks at the
     // text as the inner runs left it: an accepted text is stored and recomputed again.
-    if (dropUntilItFits(text) == Ending::Accepted) {
+    if (dropUntilItFits(text)) {
         for (qsizetype level = 0; level < replacedPoints; ++level)
             m_window.calcola();
     }
 }
 
-DimensionFieldEditor::Ending DimensionFieldEditor::dropUntilItFits(const QString &text) {
+bool DimensionFieldEditor::dropUntilItFits(const QString &text) {
     const QLocale locale;
     // Every text judged below is a prefix of this one.
     const PrefixEvaluator prefixes(text, m_descriptor, m_mustBePositive, locale);
@@ -77,15 +77,10 @@ DimensionFieldEditor::Ending DimensionFieldEditor::dropUntilItFits(const QString
     if (m_field.text().size() != length)
         m_field.setText(text.left(length));
 
-    switch (step.outcome) {
-    case FieldStep::Outcome::Accepted:
-        m_window.calcola();
-        return Ending::Accepted;
-    case FieldStep::Outcome::NotPositive:
-        return Ending::NotPositive;
-    default:
-        return Ending::NotANumber;
-    }
+    if (step.outcome != FieldStep::Outcome::Accepted)
+        return false;
+    m_window.calcola();
+    return true;
 }
 
 bool DimensionFieldEditor::validate() {

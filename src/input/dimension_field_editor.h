@@ -45,9 +45,9 @@ public:
     bool validate();
 
 private:
-    enum class Ending { NotANumber, NotPositive, Accepted };
-
-    Ending dropUntilItFits(const QString &text);
+    // Stores, checks and drops characters until the text fits or is left alone; true
+    // when it ends accepted, after its recomputation.
+    bool dropUntilItFits(const QString &text);
 
     Field &m_field;
     EditField &m_descriptor;
