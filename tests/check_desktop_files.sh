@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a Linux desktop reads from it:
-# the desktop entry, the AppStream metainfo and the icons in the hicolor theme.
-# Usage: check_desktop_files.sh <build directory> <scratch directory>
+# the desktop entry, the AppStream metainfo and the icons in the hicolor theme, and that the
+# running window carries the class its desktop entry names.
+# Usage: check_desktop_files.sh <build directory> <scratch directory> <version text>
 set -euo pipefail
 
 build=$1
 prefix=$2/prefix
-id=com.example.Coilmetra
+version=$3
+id=com.example.coilmetra
 
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -21,8 +23,14 @@ desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 [[ -x $prefix/bin/coilmetra ]] || fail "the program is not installed"
 
-desktop-file-validate "$desktop" || fail "desktop entry does not validate"
-appstreamcli validate --no-net "$metainfo" || fail "metainfo does not validate"
+# Both validators pass files with hints and pedantic remarks: any remark counts here.
+remarks=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop entry does not validate"
+[[ -z $remarks ]] || fail "desktop entry: $remarks"
+remarks=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
+    fail "metainfo does not validate"
+if grep -E '^[EWIP]:' <<<"$remarks"; then
+    fail "metainfo has remarks"
+fi
 
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [[ $(entry Name) == Coilmetra ]] || fail "desktop Name: $(entry Name)"
@@ -36,7 +44,19 @@ tag() { sed -n "s:.*<$1[^>]*>\\(.*\\)</$1>.*:\\1:p" "$metainfo" | head -n 1; }
 [[ $(tag name) == Coilmetra ]] || fail "metainfo name: $(tag name)"
 [[ $(tag launchable) == "$id.desktop" ]] || fail "launchable: $(tag launchable)"
 [[ $(tag binary) == coilmetra ]] || fail "binary: $(tag binary)"
-grep -q '<release version="1.00"' "$metainfo" || fail "no release 1.00"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version"
+
+# X11 window managers group a window with its launcher by the window's class.
+wm_class=$(xvfb-run -a bash -c '
+    "$1" & program=$!
+    for _ in $(seq 100); do
+        xwininfo -name Main >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    xprop -name Main WM_CLASS
+    kill "$program"' _ "$prefix/bin/coilmetra" 2>/dev/null) || true
+[[ $wm_class == "WM_CLASS(STRING) = \"coilmetra\", \"$(entry StartupWMClass)\"" ]] ||
+    fail "window class ${wm_class:-not found} does not match StartupWMClass=$(entry StartupWMClass)"
 
 for size in 16 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Compiles the Windows version record with the cross windres, decompiles the result and
 # checks what a Windows user would see in the program file's properties.
-# Usage: check_version_record.sh <resource script> <scratch directory>
+# Usage: check_version_record.sh <resource script> <scratch directory> <major.minor.patch>
+#        <version text>
 set -euo pipefail
 
 script=$1
 scratch=$2
+IFS=. read -r major minor patch <<<"$3"
+text=$4
 windres=${WINDRES:-i686-w64-mingw32-windres}
 command -v "$windres" >/dev/null || { echo "$windres not found"; exit 1; }
 
@@ -25,16 +28,16 @@ expect() {
     fi
 }
 
-expect ' FILEVERSION 1, 0, 0, 0'
-expect ' PRODUCTVERSION 1, 0, 0, 0'
+expect " FILEVERSION $major, $minor, $patch, 0"
+expect " PRODUCTVERSION $major, $minor, $patch, 0"
 expect ' FILEOS 0x4'
 expect ' FILETYPE 0x1'
 expect ' BLOCK "041004B0"'
 expect ' VALUE "ProductName", "Coilmetra"'
 expect ' VALUE "InternalName", "Coilmetra"'
 expect ' VALUE "OriginalFilename", "Coilmetra.exe"'
-expect ' VALUE "FileVersion", "1.00"'
-expect ' VALUE "ProductVersion", "1.00"'
+expect " VALUE \"FileVersion\", \"$text\""
+expect " VALUE \"ProductVersion\", \"$text\""
 expect ' VALUE "Translation", 0x410, 1200'
 # Every resource in Italian, the icon a single 16 x 16 image of 16 colours.
 expect 'LANGUAGE 16, 1'

@@ -1,3 +1,4 @@
+#include "app/build_info.h"
 #include "app/form1.h"
 #include "platform/display_check.h"
 
@@ -13,9 +14,10 @@ int main(int argc, char *argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Coilmetra"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
-    // Lets Wayland compositors find the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Coilmetra"));
+    QApplication::setApplicationVersion(QString::fromLatin1(app::versionText));
+    // Lets Wayland compositors find the installed desktop entry and its icon. On X11 the
+    // window's class is the application name, which the entry's StartupWMClass names.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(app::desktopFileName));
 
     Form1 form1;
     form1.show();
