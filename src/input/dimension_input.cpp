@@ -1,11 +1,18 @@
 #include "input/dimension_input.h"
 
+#include "platform/single_line_validator.h"
+
 #include <QLineEdit>
 
 DimensionInput::DimensionInput(QLineEdit *lineEdit, EditField &descriptor, bool mustBePositive,
                                DimensionFieldEditor::Window &window)
     : m_lineEdit(lineEdit)
-    , m_editor(*this, descriptor, mustBePositive, window) {}
+    , m_editor(*this, descriptor, mustBePositive, window) {
+    // A drop would put text in the field without the focus, so nothing would ever check
+    // it when the user moves on; the fields refuse drops, like native single-line fields.
+    m_lineEdit->setAcceptDrops(false);
+    m_lineEdit->setValidator(new platform::SingleLineValidator(m_lineEdit));
+}
 
 QString DimensionInput::text() const {
     return m_lineEdit->text();

@@ -1,0 +1,287 @@
+// How text reaches the four dimension fields besides plain typing: drops, and pastes that
+// hold line breaks.
+#include "app/form1.h"
+#include "platform/single_line_validator.h"
+#include "support/find_control.h"
+#include "support/modal_watchdog.h"
+#include "support/warning_recorder.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+struct Results {
+    QString weight;
+    QString length;
+};
+
+} // namespace
+
+class TestFieldInput : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> m_form;
+    std::shared_ptr<QList<WarningRecorder::Warning>> m_warnings;
+    std::unique_ptr<ModalWatchdog> m_watchdog;
+
+    QLineEdit *field(const QString &name) const {
+        return findControl<QLineEdit>(m_form.get(), name);
+    }
+
+    qint32 storedValue(const QString &name) const {
+        const EditDescriptors &d = m_form->descriptors();
+        const QHash<QString, qint32> values{{"txtDiaExt", d.fldDiaExt.Value},
+                                            {"txtDiaInt", d.fldDiaInt.Value},
+                                            {"txtLargh", d.fldLargh.Value},
+                                            {"txtSpess", d.fldSpess.Value}};
+        return values.value(name);
+    }
+
+    Results results() const { return {field("txtPeso")->text(), field("txtLungh")->text()}; }
+
+    // Puts a text in the field as a user's edit would, then records the warnings it shows.
+    QLineEdit *prepare(const QString &name, const QString &text) {
+        QLineEdit *target = field(name);
+        target->setFocus();
+        target->setText(text);
+        m_form->setWarningBox(std::make_unique<WarningRecorder>(m_warnings, target));
+        m_warnings->clear();
+        return target;
+    }
+
+    QStringList warnedAt() const {
+        QStringList seen;
+        for (const auto &warning : *m_warnings)
+            seen << warning.fieldText;
+        return seen;
+    }
+
+    // Drags a text from another program over the field and lets go, as the window system
+    // delivers it to the window: the drop only comes when the target accepted the drag.
+    bool dropFromOutside(QLineEdit *target, const QString &text) {
+        QMimeData data;
+        data.setText(text);
+        QWindow *window = m_form->windowHandle();
+        const QPoint at = target->mapTo(m_form.get(), target->rect().center());
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &enter);
+        QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &move);
+        if (!move.isAccepted()) {
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(window, &leave);
+            return false;
+        }
+        QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &drop);
+        return drop.isAccepted();
+    }
+
+    // Chooses Paste in the field's own context menu, with the mouse.
+    void pasteFromContextMenu(QLineEdit *target) {
+        const QPoint at = target->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &request);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        // The entries carry no names; Paste is the one that shows the paste shortcut.
+        const QString shortcut =
+            u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        const QList<QAction *> entries = menu->actions();
+        const auto paste = std::find_if(entries.begin(), entries.end(), [&](QAction *entry) {
+            return entry->text().endsWith(shortcut);
+        });
+        QVERIFY(paste != entries.end());
+        QVERIFY((*paste)->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                          menu->actionGeometry(*paste).center());
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+
+    void init() {
+        m_watchdog = std::make_unique<ModalWatchdog>();
+        m_warnings = std::make_shared<QList<WarningRecorder::Warning>>();
+        m_form = std::make_unique<Form1>();
+        m_form->setWarningBox(std::make_unique<WarningRecorder>(m_warnings));
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+    void cleanup() {
+        m_form.reset();
+        QCOMPARE(m_watchdog->unexpectedBoxes(), QStringList());
+        m_watchdog.reset();
+    }
+
+    void dropsAreRefused_data() {
+        // clang-format off
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("dragged");
+        for (const char *name : {"txtDiaExt", "txtDiaInt", "txtLargh", "txtSpess"}) {
+            QTest::addRow("letters on %s", name) << name << "abc";
+            QTest::addRow("a number on %s", name) << name << "7";
+            QTest::addRow("a number with a point on %s", name) << name << "1.5";
+        }
+        // clang-format on
+    }
+
+    void dropsAreRefused() {
+        QFETCH(QString, name);
+        QFETCH(QString, dragged);
+        // The focus is in another, valid field, as when the user drags from elsewhere.
+        QLineEdit *focused = field(name == u"txtDiaExt" ? "txtLargh" : "txtDiaExt");
+        focused->setFocus();
+        QLineEdit *target = field(name);
+        const QString text = target->text();
+        const qint32 value = storedValue(name);
+        const Results before = results();
+        const int calculations = m_form->calculationCount();
+
+        QVERIFY(!dropFromOutside(target, dragged));
+
+        QCOMPARE(target->text(), text);
+        QCOMPARE(storedValue(name), value);
+        QCOMPARE(results().weight, before.weight);
+        QCOMPARE(results().length, before.length);
+        QCOMPARE(m_form->calculationCount(), calculations);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QVERIFY(m_warnings->isEmpty());
+    }
+
+    void pasteKeepsItsFirstLine_data() {
+        // clang-format off
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QStringList>("warned");
+        QTest::addColumn<int>("calculations");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("length");
+
+        const QStringList none;
+        QTest::newRow("1500 LF") << "txtDiaExt" << "1500\n" << "1500" << none << 1 << "3699,23" << "523,60";
+        QTest::newRow("30005 CR LF") << "txtDiaExt" << "30005\r\n" << "3000" << QStringList{"30005"} << 1 << "16184,11" << "2290,74";
+        QTest::newRow("10 LF 00") << "txtLargh" << "10\n00" << "10" << none << 1 << "46,24" << "196,35";
+        QTest::newRow("1.5 LF 2") << "txtSpess" << "1.5\n2" << "1,5" << none << 2 << "1387,21" << "392,70";
+        QTest::newRow("250 CR 9") << "txtDiaInt" << "250\r9" << "250" << none << 1 << "1734,01" << "245,44";
+        QTest::newRow("250 paragraph separator 9") << "txtDiaInt" << "250\u20299" << "250" << none << 1 << "1734,01" << "245,44";
+        QTest::newRow("LF first") << "txtDiaExt" << "\n1500" << "" << none << 0 << "1387,21" << "196,35";
+        // clang-format on
+    }
+
+    void pasteKeepsItsFirstLine() {
+        QFETCH(QString, name);
+        QFETCH(QString, pasted);
+        QLineEdit *target = prepare(name, field(name)->text());
+        const int calculations = m_form->calculationCount();
+
+        QApplication::clipboard()->setText(pasted);
+        target->selectAll();
+        QTest::keySequence(target, QKeySequence::Paste);
+
+        QTEST(target->text(), "end");
+        QTEST(warnedAt(), "warned");
+        QTEST(m_form->calculationCount() - calculations, "calculations");
+        QTEST(results().weight, "weight");
+        QTEST(results().length, "length");
+    }
+
+    // The caret marks where the inserted text ended.
+    void validatorCutsTheInsertedTextAtItsFirstLineBreak_data() {
+        // clang-format off
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("keptCaret");
+
+        QTest::newRow("no line break") << "1\t2 3" << 3 << "1\t2 3" << 3;
+        QTest::newRow("LF at the end") << "12\n" << 3 << "12" << 2;
+        QTest::newRow("LF before the old text") << "a\nbc" << 3 << "ac" << 1;
+        QTest::newRow("CR LF before the old text") << "a\r\nbc" << 4 << "ac" << 1;
+        QTest::newRow("CR") << "5\r67" << 3 << "57" << 1;
+        QTest::newRow("vertical tab") << "5\v67" << 3 << "57" << 1;
+        QTest::newRow("form feed") << "5\f67" << 3 << "57" << 1;
+        QTest::newRow("next line") << "5\u008567" << 3 << "57" << 1;
+        QTest::newRow("line separator") << "5\u202867" << 3 << "57" << 1;
+        QTest::newRow("paragraph separator") << "5\u202967" << 3 << "57" << 1;
+        QTest::newRow("several lines") << "1\n2\r\n3\n45" << 7 << "145" << 1;
+        QTest::newRow("empty first line") << "\n7" << 2 << "" << 0;
+        QTest::newRow("break past the caret") << "ab\nc" << 1 << "ab" << 2;
+        QTest::newRow("breaks on both sides of the caret") << "a\nbc\nd" << 3 << "a" << 1;
+        // clang-format on
+    }
+
+    void validatorCutsTheInsertedTextAtItsFirstLineBreak() {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        const platform::SingleLineValidator validator;
+        QCOMPARE(validator.validate(text, caret), QValidator::Acceptable);
+        QTEST(text, "kept");
+        QTEST(caret, "keptCaret");
+    }
+
+    void everyWayOfPastingKeepsTheFirstLine_data() {
+        // clang-format off
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Ctrl+V") << "Ctrl+V";
+        QTest::newRow("Shift+Insert") << "Shift+Insert";
+        QTest::newRow("context menu") << "context menu";
+        QTest::newRow("middle click") << "middle click";
+        QTest::newRow("input method") << "input method";
+        // clang-format on
+    }
+
+    void everyWayOfPastingKeepsTheFirstLine() {
+        QFETCH(QString, way);
+        // Inserted before "300": what follows the caret must stay.
+        const QString pasted = QStringLiteral("1\r\n9");
+        QLineEdit *target = prepare(QStringLiteral("txtLargh"), QStringLiteral("300"));
+        target->setCursorPosition(0);
+
+        if (way == u"Ctrl+V") {
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == u"Shift+Insert") {
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == u"context menu") {
+            QApplication::clipboard()->setText(pasted);
+            pasteFromContextMenu(target);
+        } else if (way == u"middle click") {
+            if (!QApplication::clipboard()->supportsSelection())
+                QSKIP("this window system has no selection to paste from");
+            QApplication::clipboard()->setText(pasted, QClipboard::Selection);
+            // Left of the right-aligned text: the caret goes before its first character.
+            QTest::mouseClick(target, Qt::MiddleButton, Qt::NoModifier,
+                              QPoint(2, target->height() / 2));
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(pasted);
+            QApplication::sendEvent(target, &commit);
+        }
+
+        QCOMPARE(target->text(), QStringLiteral("1300"));
+        QCOMPARE(target->cursorPosition(), 1);
+        QVERIFY(m_warnings->isEmpty());
+        QCOMPARE(results().weight, QStringLiteral("6011,24"));
+    }
+};
+
+QTEST_MAIN(TestFieldInput)
+#include "tst_field_input.moc"
