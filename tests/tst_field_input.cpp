@@ -1,5 +1,5 @@
 // How text reaches the four dimension fields besides plain typing: drops, and pastes that
-// hold line breaks.
+// hold line breaks; and where the caret is left after the editing rules rewrite the text.
 #include "app/form1.h"
 #include "platform/single_line_validator.h"
 #include "support/find_control.h"
@@ -20,12 +20,16 @@
 
 namespace {
 
+enum class Edit { Type, Paste };
+
 struct Results {
     QString weight;
     QString length;
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Edit)
 
 class TestFieldInput : public QObject {
     Q_OBJECT
@@ -280,6 +284,56 @@ private slots:
         QCOMPARE(target->cursorPosition(), 1);
         QVERIFY(m_warnings->isEmpty());
         QCOMPARE(results().weight, QStringLiteral("6011,24"));
+    }
+
+    void caretStaysWhereTheUserTypes_data() {
+        // clang-format off
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<Edit>("how");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("caret");
+
+        QTest::newRow("point typed at the start") << "txtDiaExt" << "1000" << 0 << 0 << Edit::Type << ".5" << ",51000" << 2;
+        QTest::newRow("point typed in the middle") << "txtDiaExt" << "1000" << 1 << 0 << Edit::Type << ".5" << "1,5000" << 3;
+        QTest::newRow("point typed at the end") << "txtDiaExt" << "1000" << 4 << 0 << Edit::Type << ".5" << "1000,5" << 6;
+        QTest::newRow("point typed over a selection") << "txtDiaExt" << "1000" << 1 << 2 << Edit::Type << ".5" << "1,50" << 3;
+        QTest::newRow("point pasted in the middle") << "txtDiaExt" << "1000" << 1 << 0 << Edit::Paste << "2.5" << "12,5000" << 4;
+        QTest::newRow("points pasted over a selection") << "txtDiaInt" << "500" << 0 << 1 << Edit::Paste << "a.b." << "a,b,00" << 4;
+        QTest::newRow("characters dropped, caret in the middle") << "txtDiaExt" << "1000" << 0 << 0 << Edit::Type << "95" << "951" << 2;
+        QTest::newRow("character dropped, caret at the end") << "txtDiaExt" << "3000" << 4 << 0 << Edit::Type << "5" << "3000" << 4;
+        QTest::newRow("character dropped after a paste") << "txtDiaExt" << "1000" << 1 << 0 << Edit::Paste << "5" << "1500" << 2;
+        QTest::newRow("digit typed in front of the thickness") << "txtSpess" << "5" << 0 << 0 << Edit::Type << "3" << "3" << 1;
+        QTest::newRow("point and dropped characters") << "txtSpess" << "3" << 1 << 0 << Edit::Paste << "9.5" << "3" << 1;
+        // clang-format on
+    }
+
+    void caretStaysWhereTheUserTypes() {
+        QFETCH(QString, name);
+        QFETCH(QString, start);
+        QFETCH(int, from);
+        QFETCH(int, selected);
+        QFETCH(Edit, how);
+        QFETCH(QString, input);
+        QLineEdit *target = prepare(name, start);
+        if (selected > 0)
+            target->setSelection(from, selected);
+        else
+            target->setCursorPosition(from);
+
+        if (how == Edit::Type) {
+            QTest::keyClicks(target, input);
+        } else {
+            QApplication::clipboard()->setText(input);
+            QTest::keySequence(target, QKeySequence::Paste);
+        }
+
+        QTEST(target->text(), "end");
+        QTEST(target->cursorPosition(), "caret");
+        QVERIFY(!target->hasSelectedText());
     }
 };
 

@@ -19,6 +19,11 @@ QString DimensionInput::text() const {
 }
 
 void DimensionInput::setText(const QString &text) {
+    // QLineEdit::setText puts the caret at the end, but these writes replace a point or
+    // drop the last character while the user types: the caret stays where it was, or at
+    // the new end when that comes before it.
+    const int caret = m_lineEdit->cursorPosition();
     // QLineEdit raises textChanged inside setText, which reaches change() as required.
     m_lineEdit->setText(text);
+    m_lineEdit->setCursorPosition(qMin(caret, int(m_lineEdit->text().size())));
 }
