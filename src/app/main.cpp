@@ -1,5 +1,6 @@
 #include "app/build_info.h"
 #include "app/form1.h"
+#include "app/qt_arguments.h"
 #include "platform/display_check.h"
 
 #include <QApplication>
@@ -12,7 +13,8 @@ int main(int argc, char *argv[]) {
         return 1;
     }
 
-    QApplication application(argc, argv);
+    QtArguments qtArguments(argc, argv);
+    QApplication application(qtArguments.argc(), qtArguments.argv());
     QApplication::setApplicationName(QStringLiteral("Coilmetra"));
     QApplication::setApplicationVersion(QString::fromLatin1(app::versionText));
     // Lets Wayland compositors find the installed desktop entry and its icon. On X11 the
