@@ -6,6 +6,7 @@
 #include "support/modal_watchdog.h"
 #include "support/warning_recorder.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -284,6 +285,18 @@ private slots:
         QCOMPARE(target->cursorPosition(), 1);
         QVERIFY(m_warnings->isEmpty());
         QCOMPARE(results().weight, QStringLiteral("6011,24"));
+    }
+
+    // An assistive tool writes the whole text, as the program does.
+    void accessibleWriteKeepsTheFirstLine() {
+        QLineEdit *target = prepare(QStringLiteral("txtDiaExt"), QStringLiteral("1000"));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(target);
+        QVERIFY(accessible && accessible->editableTextInterface());
+        accessible->editableTextInterface()->replaceText(0, 4, QStringLiteral("1500\r\n"));
+        QCOMPARE(target->text(), QStringLiteral("1500"));
+        QVERIFY(m_warnings->isEmpty());
+        QCOMPARE(results().weight, QStringLiteral("3699,23"));
+        QCOMPARE(results().length, QStringLiteral("523,60"));
     }
 
     void caretStaysWhereTheUserTypes_data() {

@@ -1,5 +1,7 @@
 #include "platform/single_line_validator.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -22,11 +24,8 @@ bool isLineBreak(QChar c) {
 }
 
 qsizetype indexOfLineBreak(QStringView text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (isLineBreak(text[i]))
-            return i;
-    }
-    return -1;
+    const auto found = std::find_if(text.begin(), text.end(), isLineBreak);
+    return found == text.end() ? -1 : found - text.begin();
 }
 
 } // namespace

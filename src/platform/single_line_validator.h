@@ -9,8 +9,10 @@ namespace platform {
 // field, where it stays invisible and makes the text no number. Native single-line fields
 // keep only the first line of what is pasted. A validator sees every change before the
 // field announces it, whichever way the text came (keys, context menu, middle click, input
-// method) and also the program's writes, so this one cuts the inserted text at its first
-// line break and accepts everything else as it is.
+// method) and also every write of the whole text (the program's, or an assistive tool's
+// through the accessibility interface), so this one cuts the inserted text at its first
+// line break and accepts everything else as it is. An insertion ends at the caret; a
+// write of the whole text leaves the caret at its end and so keeps its first line.
 class SingleLineValidator : public QValidator {
     Q_OBJECT
 
