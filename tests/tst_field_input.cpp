@@ -241,6 +241,18 @@ private slots:
         QTEST(caret, "keptCaret");
     }
 
+    // Nothing invisible is left behind for the next keystroke to hide behind.
+    void digitTypedAfterAPastedLineIsChecked() {
+        QLineEdit *target = prepare(QStringLiteral("txtDiaExt"), QStringLiteral("1000"));
+        QApplication::clipboard()->setText(QStringLiteral("1500\n"));
+        target->selectAll();
+        QTest::keySequence(target, QKeySequence::Paste);
+        QTest::keyClick(target, Qt::Key_End);
+        QTest::keyClicks(target, QStringLiteral("5"));
+        QCOMPARE(warnedAt(), QStringList{QStringLiteral("15005")});
+        QCOMPARE(target->text(), QStringLiteral("1500"));
+    }
+
     void everyWayOfPastingKeepsTheFirstLine_data() {
         // clang-format off
         QTest::addColumn<QString>("way");
