@@ -1,137 +1,16 @@
-#include "edit/edit_descriptors.h"
-#include "input/dimension_field_editor.h"
-#include "input/field_step.h"
 #include "input/prefix_evaluator.h"
 #include "platform/locale_numbers.h"
+#include "support/editing_model.h"
+#include "support/locale_pieces.h"
+#include "support/rounding_edges.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
-#include <functional>
-
 // The editing rules are checked against a plain recursive model that does what the rules
-// say to the letter, nesting once per write. Both must give the same trace: every warning
-// with the text in the field at that moment, every recomputation with the text it used,
-// and the final text and stored value.
+// say to the letter, nesting once per write. Both must give the same trace.
 
 namespace {
-
-using DescriptorMember = EditField EditDescriptors::*;
-
-struct FieldCase {
-    const char *name;
-    DescriptorMember descriptor;
-    bool mustBePositive;
-};
-
-const FieldCase kFields[] = {
-    {"txtDiaExt", &EditDescriptors::fldDiaExt, false},
-    {"txtDiaInt", &EditDescriptors::fldDiaInt, false},
-    {"txtLargh", &EditDescriptors::fldLargh, false},
-    {"txtSpess", &EditDescriptors::fldSpess, true},
-};
-
-QString finalEntry(const QString &text, qint32 value) {
-    return QStringLiteral("end %1 value %2").arg(text).arg(value);
-}
-
-// The rules as written, recursion and all, with the same limit on warnings per edit.
-class RecursiveModel {
-public:
-    RecursiveModel(EditField &descriptor, bool mustBePositive, QStringList &trace)
-        : m_descriptor(descriptor)
-        , m_mustBePositive(mustBePositive)
-        , m_trace(trace) {}
-
-    void edit(const QString &text) {
-        m_warnings = 0;
-        write(text);
-    }
-    QString text() const { return m_text; }
-
-private:
-    void write(const QString &text) {
-        m_text = text;
-        change();
-    }
-
-    void change() {
-        const qsizetype point = m_text.indexOf(u'.');
-        if (point >= 0)
-            write(m_text.left(point) + u',' + m_text.mid(point + 1));
-        if (!platform::isNumeric(m_text))
-            return;
-        if (m_mustBePositive && !(platform::toDouble(m_text) > 0))
-            return;
-        m_descriptor.Value =
-            platform::roundToInt32(platform::toDouble(m_text) * scaleFactor(m_descriptor));
-        if (m_descriptor.Value > m_descriptor.MaxValue ||
-            m_descriptor.Value < m_descriptor.MinValue) {
-            if (m_warnings++ < DimensionFieldEditor::kMaxWarnings)
-                m_trace << QStringLiteral("warning at %1").arg(m_text);
-            write(m_text.left(m_text.size() - 1));
-            return;
-        }
-        m_trace << QStringLiteral("calcola with %1").arg(m_text);
-    }
-
-    EditField &m_descriptor;
-    bool m_mustBePositive;
-    QStringList &m_trace;
-    QString m_text;
-    int m_warnings = 0;
-};
-
-// A field whose writes notify at once, inside the write, like the real one.
-class NotifyingField : public DimensionFieldEditor::Field, public DimensionFieldEditor::Window {
-public:
-    NotifyingField(EditField &descriptor, bool mustBePositive, QStringList &trace)
-        : m_editor(*this, descriptor, mustBePositive, *this)
-        , m_trace(trace) {}
-
-    void edit(const QString &text) { setText(text); }
-    void place(const QString &text) { m_text = text; }
-    QString text() const override { return m_text; }
-    void setText(const QString &text) override {
-        ++writes;
-        m_text = text;
-        m_editor.change();
-    }
-    bool CheckRange(EditField &field) override {
-        if (!isOutsideLimits(field))
-            return false;
-        m_trace << QStringLiteral("warning at %1").arg(m_text);
-        return true;
-    }
-    void EditRangeMessage(EditField &) override { m_trace << QStringLiteral("message"); }
-    void calcola() override { m_trace << QStringLiteral("calcola with %1").arg(m_text); }
-
-    DimensionFieldEditor m_editor;
-    int writes = 0;
-
-private:
-    QStringList &m_trace;
-    QString m_text;
-};
-
-// The trace of one edit, made by the model or by the editor.
-template <typename Runner> QStringList traceOf(const FieldCase &field, const QString &text) {
-    EditDescriptors descriptors;
-    descriptors.EditInit();
-    QStringList trace;
-    Runner runner(descriptors.*field.descriptor, field.mustBePositive, trace);
-    runner.edit(text);
-    trace << finalEntry(runner.text(), (descriptors.*field.descriptor).Value);
-    return trace;
-}
-
-QStringList throughModel(const FieldCase &field, const QString &text) {
-    return traceOf<RecursiveModel>(field, text);
-}
-
-QStringList throughEditor(const FieldCase &field, const QString &text) {
-    return traceOf<NotifyingField>(field, text);
-}
 
 QString randomText(QRandomGenerator &random, qsizetype maxLength, QStringView alphabet) {
     const auto length = random.bounded(int(maxLength) + 1);
@@ -287,11 +166,147 @@ private slots:
         QCOMPARE(notifying.text(), text);
     }
 
-    void pointStaysWhereItIsTheSeparator() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        const QStringList trace = throughEditor(kFields[0], QStringLiteral("1.5"));
+    // A typed point means the locale's decimal separator wherever that is not the point.
+    void typedPoint_data() {
+        // clang-format off
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("trace");
+        QTest::newRow("point is the separator") << QLocale(QLocale::English, QLocale::UnitedStates) << "1.5" << QStringList{"calcola with 1.5", "end 1.5 value 15"};
+        QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany) << "1.5" << QStringList{"calcola with 1,5", "calcola with 1,5", "end 1,5 value 15"};
+        QTest::newRow("Arabic separator") << QLocale(QLocale::Arabic, QLocale::Egypt) << "1.5" << QStringList{u"calcola with 1\u066b5"_qs, u"calcola with 1\u066b5"_qs, u"end 1\u066b5 value 15"_qs};
+        QTest::newRow("Persian digits") << QLocale(QLocale::Persian, QLocale::Iran) << u"\u06f2.\u06f5"_qs << QStringList{u"calcola with \u06f2\u066b\u06f5"_qs, u"calcola with \u06f2\u066b\u06f5"_qs, u"end \u06f2\u066b\u06f5 value 25"_qs};
+        QTest::newRow("two points, Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "1.2.3" << QStringList{u"end 1\u066b2\u066b3 value 10000"_qs};
+        QTest::newRow("refused, Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "3000.5" << QStringList{u"warning at 3000\u066b5"_qs, u"calcola with 3000\u066b"_qs, u"calcola with 3000\u066b"_qs, u"end 3000\u066b value 30000"_qs};
+        // clang-format on
+    }
+
+    void typedPoint() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, trace);
+        QLocale::setDefault(locale);
+        const QStringList byEditor = throughEditor(kFields[0], typed);
+        const QStringList byModel = throughModel(kFields[0], typed);
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        QCOMPARE(trace, (QStringList{"calcola with 1.5", "end 1.5 value 15"}));
+        QCOMPARE(byEditor, trace);
+        QCOMPARE(byModel, trace);
+    }
+
+    // Edits of every way of writing numbers, against the model.
+    void sameAsRecursiveModelInEveryLocale() {
+        QRandomGenerator random(20261213);
+        for (const QLocale &locale : localesThatWriteNumbersApart()) {
+            QLocale::setDefault(locale);
+            QStringList pieces = numberPieces(locale);
+            pieces << QStringLiteral(".");
+            for (int i = 0; i < 30; ++i) {
+                QString text;
+                const int count = random.bounded(i < 25 ? 10 : 60);
+                for (int piece = 0; piece < count; ++piece)
+                    text += pieces[random.bounded(int(pieces.size()))];
+                const FieldCase &field = kFields[i % 4];
+                const QStringList model = throughModel(field, text);
+                const QStringList editor = throughEditor(field, text);
+                if (editor != model) {
+                    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+                    QCOMPARE(editor, model);
+                }
+            }
+        }
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    }
+
+    // One edit's work, counted in characters handed to the exact conversion, stays within
+    // a small multiple of the text's length in every locale, whatever the text is built
+    // from: the locale's digits, signs, separators, exponent symbol and blanks.
+    void workStaysLinearInEveryLocale() {
+        // Past a few thousand characters the fixed part of an edit's work (a bounded number
+        // of conversions of at most 810 characters) is below one character's share.
+        constexpr qsizetype kLength = 3000;
+        constexpr double kWorkPerCharacter = 4;
+        double mostWork = 0;
+        QString worstCase;
+        const QString halfway = halfwayAbove(3000.05).replace(u'.', u',');
+        const QString half = halfSmallestDouble().replace(u'.', u',');
+        const QList<QLocale> all = QLocale::matchingLocales(
+            QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        for (const QLocale &locale : all) {
+            QLocale::setDefault(locale);
+            const auto digit = [&](int value) {
+                const char32_t code = locale.zeroDigit().toUcs4().value(0) + value;
+                return QString::fromUcs4(&code, 1);
+            };
+            // A number written with the locale's own digits and signs.
+            const auto written = [&](QStringView ascii) {
+                QString text;
+                for (const QChar c : ascii) {
+                    if (c.isDigit())
+                        text += digit(c.digitValue());
+                    else if (c == u',')
+                        text += locale.decimalPoint();
+                    else if (c == u'-')
+                        text += locale.negativeSign();
+                    else if (c == u'e')
+                        text += locale.exponential();
+                    else
+                        text += c;
+                }
+                return text;
+            };
+            const auto run = [&](const QString &piece) {
+                QString text;
+                while (text.size() < kLength)
+                    text += piece;
+                return text;
+            };
+            const QString nines = run(digit(9));
+            const QString blanks = run(QStringLiteral("\t\u00a0 \u202f\u3000"));
+            const QStringList texts{
+                nines,
+                run(digit(1)),
+                written(u"-") + nines,
+                written(u"1e") + nines,
+                written(u"1e308") + run(digit(0)),
+                written(u"1e-") + run(digit(0)) + digit(5),
+                written(u"0,") + run(digit(0)) + digit(1) + nines,
+                written(u"0,") + QString(330, digit(0).front()) + nines,
+                written(u"3000,05") + run(digit(0)) + digit(1),
+                written(u"0,0") + run(digit(0)) + written(u"e") + nines,
+                blanks + nines,
+                written(u"99999") + blanks,
+                QStringLiteral("\t") + written(u"-12,5") + blanks,
+                run(digit(9) + locale.groupSeparator() + digit(9)),
+                run(written(u"1,e-")),
+                run(digit(9) + locale.exponential()),
+                // On a rounding boundary of a double, where every digit counts.
+                written(halfway) + run(digit(0)) + digit(1),
+                written(half) + run(digit(0)) + digit(1),
+                written(u"-") + written(half.left(500)) + nines,
+            };
+            for (int i = 0; i < texts.size(); ++i) {
+                EditDescriptors descriptors;
+                descriptors.EditInit();
+                QStringList trace;
+                const FieldCase &field = kFields[i % 4];
+                NotifyingField notifying(descriptors.*field.descriptor, field.mustBePositive,
+                                         trace);
+                const quint64 before = platform::convertedCharacters();
+                notifying.edit(texts[i]);
+                const double work =
+                    double(platform::convertedCharacters() - before) / texts[i].size();
+                if (work > mostWork) {
+                    mostWork = work;
+                    worstCase = QStringLiteral("%1, text %2").arg(locale.name()).arg(i);
+                }
+                QVERIFY(trace.filter(QStringLiteral("warning")).size() <=
+                        DimensionFieldEditor::kMaxWarnings);
+            }
+        }
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        qInfo("most work in one edit: %.2f characters converted per character of text (%s)",
+              mostWork, qPrintable(worstCase));
+        QVERIFY2(mostWork <= kWorkPerCharacter, qPrintable(worstCase));
     }
 
     // The shortcut for long texts must judge every prefix as the exact conversion does.

@@ -7,8 +7,6 @@
 #include <QLocale>
 #include <QScopedValueRollback>
 
-#include <limits>
-
 DimensionFieldEditor::DimensionFieldEditor(Field &field, EditField &descriptor, bool mustBePositive,
                                            Window &window)
     : m_field(field)
@@ -22,14 +20,16 @@ void DimensionFieldEditor::change() {
     const QScopedValueRollback writing(m_writing, true);
 
     QString text = m_field.text();
-    // Where the comma is the decimal separator, a typed point means one. Elsewhere the
-    // point is the separator itself and must stay.
+    // Where the point is not the decimal separator, a typed point means one: no keyboard
+    // has to offer the locale's own. Where it is, it must stay.
     qsizetype replacedPoints = 0;
-    if (QLocale().decimalPoint() == u",") {
+    const QString separator = QLocale().decimalPoint();
+    if (separator != u".") {
         replacedPoints = text.count(u'.');
         if (replacedPoints > 0) {
-            text.replace(u'.', u',');
+            text.replace(u'.', separator);
             m_field.setText(text);
+            text = m_field.text();
         }
     }
 
@@ -42,23 +42,16 @@ void DimensionFieldEditor::change() {
 }
 
 bool DimensionFieldEditor::dropUntilItFits(const QString &text) {
-    const QLocale locale;
     // Every text judged below is a prefix of this one.
-    const PrefixEvaluator prefixes(text, m_descriptor, m_mustBePositive, locale);
+    const PrefixEvaluator prefixes(text, m_descriptor, m_mustBePositive, QLocale());
     qsizetype length = text.size();
-    qsizetype lastStored = -1;
-    bool storedExactly = true;
     int warnings = 0;
     FieldStep step;
     for (;; --length) {
         step = prefixes.evaluate(length);
         if (!step.storesValue())
             break;
-        lastStored = length;
-        // A long number judged by its size alone stands in with a value that is refused
-        // just the same; the true one is worked out once, at the end.
-        storedExactly = step.scaled.has_value();
-        m_descriptor.Value = step.scaled.value_or(std::numeric_limits<std::int32_t>::max());
+        m_descriptor.Value = *step.scaled;
         if (warnings < kMaxWarnings) {
             if (!m_window.CheckRange(m_descriptor))
                 break;
@@ -67,12 +60,6 @@ bool DimensionFieldEditor::dropUntilItFits(const QString &text) {
         } else if (!isOutsideLimits(m_descriptor)) {
             break;
         }
-    }
-
-    if (!storedExactly) {
-        m_descriptor.Value = *evaluateFieldText(QStringView(text).left(lastStored), m_descriptor,
-                                                m_mustBePositive, locale)
-                                  .scaled;
     }
     if (m_field.text().size() != length)
         m_field.setText(text.left(length));

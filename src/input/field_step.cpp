@@ -10,7 +10,11 @@ double scaleFactor(const EditField &descriptor) {
 
 FieldStep evaluateFieldText(QStringView text, const EditField &descriptor, bool mustBePositive,
                             const QLocale &locale) {
-    const platform::ParsedNumber parsed = platform::parseNumber(text, locale);
+    return judgeNumber(platform::parseNumber(text, locale), descriptor, mustBePositive);
+}
+
+FieldStep judgeNumber(const platform::ParsedNumber &parsed, const EditField &descriptor,
+                      bool mustBePositive) {
     if (!parsed.isNumber())
         return {FieldStep::Outcome::NotANumber, std::nullopt};
     if (mustBePositive && !(parsed.value > 0))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/edit_field.h"
+#include "platform/locale_numbers.h"
 
 #include <QLocale>
 #include <QStringView>
@@ -19,8 +20,7 @@ struct FieldStep {
         Refused,
     };
     Outcome outcome = Outcome::NotANumber;
-    // The value to store; empty when nothing is stored, or when a long text was judged
-    // out of range by its magnitude alone.
+    // The value to store; empty when nothing is stored.
     std::optional<std::int32_t> scaled;
 
     bool storesValue() const { return outcome == Outcome::Accepted || outcome == Outcome::Refused; }
@@ -29,6 +29,11 @@ struct FieldStep {
 
 // The scale factor of a descriptor: 10 to the power of its decimals.
 double scaleFactor(const EditField &descriptor);
+
+// Judges a converted number: whether it is one, positive where it must be, and within the
+// descriptor's limits once scaled.
+FieldStep judgeNumber(const platform::ParsedNumber &number, const EditField &descriptor,
+                      bool mustBePositive);
 
 // Judges a text exactly, with the locale's numeric test and conversion. Numbers beyond the
 // 32-bit range, or beyond a double, saturate and so are refused like any value out of range.

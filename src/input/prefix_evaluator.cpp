@@ -1,180 +1,110 @@
 #include "input/prefix_evaluator.h"
 
-#include <algorithm>
+#include <limits>
 
 namespace {
 
-// Below this length a text is cheap to judge exactly.
-constexpr qsizetype kShortText = 64;
-// Integer digits from which any number is far beyond every field's limits.
-constexpr qsizetype kHugeIntegerDigits = 7;
-constexpr double kHugeMagnitude = 1e6;
-// Significant fraction digits kept when bracketing a long fraction between two numbers.
-constexpr qsizetype kBracketDigits = 30;
-// Below 1e-300 a double may lose precision or underflow; such texts are judged exactly.
-constexpr qsizetype kSafeLeadingZeros = 300;
+using platform::ParsedNumber;
 
-bool isAsciiDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-// The decimal text one unit higher in its last digit ("1,29" -> "1,30", "9,9" -> "10,0").
-QString incrementLastDigit(QString number, QChar separator) {
-    for (qsizetype i = number.size() - 1; i >= 0; --i) {
-        if (number[i] == separator || !isAsciiDigit(number[i]))
-            continue;
-        if (number[i] != u'9') {
-            number[i] = QChar(number[i].unicode() + 1);
-            return number;
-        }
-        number[i] = u'0';
-    }
-    const qsizetype firstDigit = (!number.isEmpty() && !isAsciiDigit(number[0])) ? 1 : 0;
-    number.insert(firstDigit, u'1');
-    return number;
-}
+// From this many significant digits on, the digits that follow move a value by less than
+// half the gap between two doubles.
+constexpr std::int64_t kShortDigits = 24;
+// Digits that decide every rounding of a value from 1e-10 up: the boundaries between
+// doubles there have at most 79 significant digits.
+constexpr std::int64_t kMiddleDigits = 100;
+constexpr std::int64_t kMiddleFrom = -10;
+// Digits that decide any rounding, down to half the smallest double (752 digits).
+constexpr std::int64_t kAllDigits = 800;
+// Powers of ten of the first significant digit: from kOverflow up no double holds the
+// value; at kUnderflowEdge it may round to zero or not; below, it always does.
+constexpr std::int64_t kOverflow = 309;
+constexpr std::int64_t kUnderflowEdge = -324;
+// A field's scaled value saturates from 10^10 up and rounds to 0 below 0.1.
+constexpr std::int64_t kSaturatedScaled = 10;
+constexpr std::int64_t kZeroScaled = -2;
 
 } // namespace
 
-PrefixEvaluator::PrefixEvaluator(QString text, const EditField &descriptor, bool mustBePositive,
+PrefixEvaluator::PrefixEvaluator(QStringView text, const EditField &descriptor, bool mustBePositive,
                                  const QLocale &locale)
-    : m_text(std::move(text))
+    : m_prefixes(text, locale)
     , m_descriptor(descriptor)
-    , m_mustBePositive(mustBePositive)
-    , m_locale(locale) {
-    // Short texts are always judged exactly; a keystroke should not pay for the shape.
-    if (m_text.size() > kShortText)
-        analyse();
-}
-
-void PrefixEvaluator::analyse() {
-    const QString separator = m_locale.decimalPoint();
-    const bool plainLocale = m_locale.zeroDigit() == u"0" && separator.size() == 1 &&
-                             m_locale.negativeSign() == u"-" && m_locale.positiveSign() == u"+";
-    const double factor = scaleFactor(m_descriptor);
-    const bool limitsAreSmall = m_descriptor.MaxValue < kHugeMagnitude * factor &&
-                                m_descriptor.MinValue > -kHugeMagnitude * factor;
-    if (!plainLocale || !limitsAreSmall)
-        return;
-    m_separator = separator.front();
-
-    Shape &s = m_shape;
-    const qsizetype size = m_text.size();
-    qsizetype i = 0;
-    while (i < size && m_text[i] == u' ')
-        ++i;
-    if (i < size && (m_text[i] == u'-' || m_text[i] == u'+'))
-        s.signAt = i++;
-    s.integerStart = i;
-    while (i < size && isAsciiDigit(m_text[i]))
-        ++i;
-    s.integerEnd = i;
-    s.firstSignificant = s.integerStart;
-    while (s.firstSignificant < s.integerEnd && m_text[s.firstSignificant] == u'0')
-        ++s.firstSignificant;
-    s.fractionStart = s.fractionEnd = i;
-    if (i < size && m_text[i] == m_separator) {
-        s.hasSeparator = true;
-        s.fractionStart = ++i;
-        while (i < size && isAsciiDigit(m_text[i]))
-            ++i;
-        s.fractionEnd = i;
-    }
-    s.firstSignificantFraction = s.fractionStart;
-    while (s.firstSignificantFraction < s.fractionEnd && m_text[s.firstSignificantFraction] == u'0')
-        ++s.firstSignificantFraction;
-    while (i < size && m_text[i] == u' ')
-        ++i;
-    s.blanksEnd = i;
-    // Without integer digits the shape is too odd (",5", "+,5") to shortcut.
-    s.usable = s.integerEnd > s.integerStart;
-
-    m_significantFraction.assign(s.fractionEnd - s.fractionStart + 1, 0);
-    for (qsizetype n = 1; n < qsizetype(m_significantFraction.size()); ++n) {
-        m_significantFraction[n] =
-            m_text[s.fractionStart + n - 1] != u'0' ? n : m_significantFraction[n - 1];
-    }
-}
-
-qsizetype PrefixEvaluator::fractionEndWithoutTrailingZeros(qsizetype end) const {
-    return m_shape.fractionStart + m_significantFraction[end - m_shape.fractionStart];
-}
-
-FieldStep PrefixEvaluator::exactly(QStringView text) const {
-    return evaluateFieldText(text, m_descriptor, m_mustBePositive, m_locale);
-}
+    , m_mustBePositive(mustBePositive) {}
 
 FieldStep PrefixEvaluator::evaluate(qsizetype length) const {
-    const QStringView prefix = QStringView(m_text).left(length);
-    if (length <= kShortText)
-        return exactly(prefix);
-    if (const std::optional<FieldStep> step = quick(length))
-        return *step;
-    return exactly(prefix);
+    return judge(m_prefixes.at(length));
 }
 
-std::optional<FieldStep> PrefixEvaluator::quick(qsizetype length) const {
-    const Shape &s = m_shape;
-    if (!s.usable || length > s.blanksEnd)
-        return std::nullopt;
-    // Blanks after the number do not change it.
-    const qsizetype shapeEnd = s.hasSeparator ? s.fractionEnd : s.integerEnd;
-    const qsizetype end = std::min(length, shapeEnd);
-    if (end <= s.integerStart)
-        return std::nullopt;
-
-    const bool negative = s.signAt >= 0 && m_text[s.signAt] == u'-';
-    const qsizetype integerEnd = std::min(end, s.integerEnd);
-    const qsizetype significantDigits = std::max<qsizetype>(0, integerEnd - s.firstSignificant);
-
-    if (significantDigits >= kHugeIntegerDigits) {
-        // At least a million: beyond every field, whatever follows.
-        if (negative && m_mustBePositive)
-            return FieldStep{FieldStep::Outcome::NotPositive, std::nullopt};
-        return FieldStep{FieldStep::Outcome::Refused, std::nullopt};
+FieldStep PrefixEvaluator::judge(const Number &number) const {
+    using Kind = ParsedNumber::Kind;
+    const double sign = number.negative ? -1.0 : 1.0;
+    const std::int64_t scaled = number.exponent + m_descriptor.Decimals;
+    switch (number.kind) {
+    case Number::Kind::NotANumber:
+        return {};
+    case Number::Kind::Zero:
+        return judgeNumber({Kind::Finite, sign * 0.0}, m_descriptor, m_mustBePositive);
+    case Number::Kind::Nonzero:
+        break;
     }
-
-    // The same number without blanks, leading zeros and trailing fraction zeros.
-    QString number;
-    if (negative)
-        number += u'-';
-    if (significantDigits > 0)
-        number += QStringView(m_text).mid(s.firstSignificant, significantDigits);
-    else
-        number += u'0';
-    const bool hasSeparator = s.hasSeparator && end > s.integerEnd;
-    const qsizetype fractionEnd =
-        hasSeparator ? fractionEndWithoutTrailingZeros(end) : s.fractionStart;
-    const qsizetype fractionLength = fractionEnd - s.fractionStart;
-    if (hasSeparator)
-        number += m_separator;
-    if (number.size() + fractionLength <= kShortText) {
-        number += QStringView(m_text).mid(s.fractionStart, fractionLength);
-        return exactly(number);
+    // Wherever no rounding can tell two values apart, one stands in for all of them.
+    if (number.exponent >= kOverflow) {
+        return judgeNumber({Kind::Overflow, sign * std::numeric_limits<double>::infinity()},
+                           m_descriptor, m_mustBePositive);
     }
-
-    // A long fraction: bracket the number between two short ones that differ in the
-    // last kept digit. Equal judgements at both ends settle it, as rounding is monotonic.
-    const qsizetype leadingZeros =
-        std::min(s.firstSignificantFraction, fractionEnd) - s.fractionStart;
-    if (significantDigits == 0 && leadingZeros >= kSafeLeadingZeros)
-        return std::nullopt; // so small that the conversion may underflow
-    const qsizetype kept = leadingZeros + kBracketDigits;
-    if (fractionLength < kept)
-        return bracketLongFraction(number, kept);
-    // Every prefix this long shares the same bracket, so it is judged once.
-    if (!m_longFraction)
-        m_longFraction = bracketLongFraction(number, kept);
-    return *m_longFraction;
+    if (scaled >= kSaturatedScaled)
+        return judgeNumber({Kind::Finite, sign * 1e300}, m_descriptor, m_mustBePositive);
+    if (number.exponent < kUnderflowEdge)
+        return {}; // rounds to zero, which QLocale refuses for nonzero digits
+    if (number.exponent == kUnderflowEdge)
+        return exactly(number, kAllDigits);
+    if (scaled <= kZeroScaled)
+        return judgeNumber({Kind::Finite, sign * 1e-300}, m_descriptor, m_mustBePositive);
+    return exactly(number, number.exponent >= kMiddleFrom ? kMiddleDigits : kAllDigits);
 }
 
-std::optional<FieldStep> PrefixEvaluator::bracketLongFraction(const QString &integerPart,
-                                                              qsizetype keptDigits) const {
-    const QString low =
-        integerPart + QStringView(m_text).mid(m_shape.fractionStart, keptDigits).toString();
-    const QString high = incrementLastDigit(low, m_separator);
-    const FieldStep atLow = exactly(low);
-    if (atLow == exactly(high))
-        return atLow;
-    return std::nullopt;
+FieldStep PrefixEvaluator::exactly(const Number &number, std::int64_t maxDigits) const {
+    if (number.inFraction && number.digits > kShortDigits)
+        return longFraction(number, maxDigits);
+    if (m_lastConverted && m_lastConverted->exponent == number.exponent &&
+        m_lastConverted->digits == number.digits) {
+        return m_lastConverted->step;
+    }
+    const FieldStep step = converted(number, number.digits, maxDigits);
+    m_lastConverted = Converted{number.exponent, number.digits, step};
+    return step;
+}
+
+FieldStep PrefixEvaluator::longFraction(const Number &number, std::int64_t maxDigits) const {
+    if (!m_longFraction) {
+        // Every such prefix shares the sign, the exponent and the first digits.
+        LongFraction fraction;
+        std::int64_t shorter = kShortDigits;
+        std::int64_t longer = m_prefixes.significantDigits();
+        fraction.shorter = converted(number, shorter, maxDigits);
+        fraction.longer = converted(number, longer, maxDigits);
+        if (fraction.shorter == fraction.longer) {
+            fraction.firstLonger = shorter;
+        } else {
+            // The values grow (or shrink) with the digits kept, so the judgement changes
+            // once: find where.
+            while (longer - shorter > 1) {
+                const std::int64_t middle = shorter + (longer - shorter) / 2;
+                if (converted(number, middle, maxDigits) == fraction.longer)
+                    longer = middle;
+                else
+                    shorter = middle;
+            }
+            fraction.firstLonger = longer;
+        }
+        m_longFraction = fraction;
+    }
+    return number.digits >= m_longFraction->firstLonger ? m_longFraction->longer
+                                                        : m_longFraction->shorter;
+}
+
+FieldStep PrefixEvaluator::converted(const Number &number, std::int64_t digits,
+                                     std::int64_t maxDigits) const {
+    return judgeNumber(m_prefixes.convert(number.negative, number.exponent, digits, maxDigits),
+                       m_descriptor, m_mustBePositive);
 }

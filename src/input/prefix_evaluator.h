@@ -1,52 +1,58 @@
 #pragma once
 
 #include "input/field_step.h"
+#include "platform/number_prefixes.h"
 
 #include <QLocale>
-#include <QString>
+#include <QStringView>
 
-#include <vector>
+#include <cstdint>
+#include <optional>
 
-// Judges the prefixes of one text as evaluateFieldText() would, but in constant time for
-// the shapes a long paste takes (blanks, a sign, digits, one decimal separator, digits,
-// blanks), so that dropping the last character of a megabyte-long number one at a time
-// stays linear. Anything else falls back to the exact judgement.
+// Judges the prefixes of one text as evaluateFieldText() would, each in constant time
+// after one linear reading of the text, so that dropping the last character of a
+// megabyte-long paste one at a time stays linear whatever the text and the locale.
+//
+// The value of a prefix only matters where it can fall on either side of a field's limit
+// or of zero: far above the limits every value is refused alike, far below them every
+// value stores 0, and below a double's smallest value QLocale refuses the text. Only in
+// between is the exact conversion asked, on a canonical text of bounded length, and
+// every prefix that differs only in digits too far down to matter shares one answer.
 class PrefixEvaluator {
 public:
-    PrefixEvaluator(QString text, const EditField &descriptor, bool mustBePositive,
+    PrefixEvaluator(QStringView text, const EditField &descriptor, bool mustBePositive,
                     const QLocale &locale);
 
     FieldStep evaluate(qsizetype length) const;
 
 private:
-    struct Shape {
-        bool usable = false;
-        qsizetype signAt = -1;
-        qsizetype integerStart = 0;
-        qsizetype integerEnd = 0;
-        qsizetype firstSignificant = 0; // first non-zero integer digit, or integerEnd
-        bool hasSeparator = false;
-        qsizetype fractionStart = 0;
-        qsizetype fractionEnd = 0;
-        qsizetype firstSignificantFraction = 0; // first non-zero fraction digit, or fractionEnd
-        qsizetype blanksEnd = 0;
-    };
+    using Number = platform::NumberPrefixes::Number;
 
-    std::optional<FieldStep> quick(qsizetype length) const;
-    std::optional<FieldStep> bracketLongFraction(const QString &integerPart,
-                                                 qsizetype keptDigits) const;
-    FieldStep exactly(QStringView text) const;
-    qsizetype fractionEndWithoutTrailingZeros(qsizetype end) const;
-    void analyse();
+    FieldStep judge(const Number &number) const;
+    FieldStep exactly(const Number &number, std::int64_t maxDigits) const;
+    FieldStep longFraction(const Number &number, std::int64_t maxDigits) const;
+    FieldStep converted(const Number &number, std::int64_t digits, std::int64_t maxDigits) const;
 
-    QString m_text;
+    platform::NumberPrefixes m_prefixes;
     EditField m_descriptor;
     bool m_mustBePositive = false;
-    QLocale m_locale;
-    QChar m_separator;
-    Shape m_shape;
-    // For each fraction length, that many digits less their trailing zeros.
-    std::vector<qsizetype> m_significantFraction;
-    // The judgement shared by every prefix with a long fraction, once made.
-    mutable std::optional<std::optional<FieldStep>> m_longFraction;
+
+    // The last exact conversion: prefixes that differ only in the exponent's leading
+    // zeros, or in trailing blanks, come one after another.
+    struct Converted {
+        std::int64_t exponent = 0;
+        std::int64_t digits = 0;
+        FieldStep step;
+    };
+    mutable std::optional<Converted> m_lastConverted;
+
+    // Prefixes that end deep in the digits after the separator lie within one unit of
+    // their first kShortDigits digits, where at most one rounding boundary of a double can
+    // fall: they take at most two judgements, the longer ones the second.
+    struct LongFraction {
+        FieldStep shorter;
+        FieldStep longer;
+        std::int64_t firstLonger = 0;
+    };
+    mutable std::optional<LongFraction> m_longFraction;
 };

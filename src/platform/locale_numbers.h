@@ -26,6 +26,11 @@ struct ParsedNumber {
 
 ParsedNumber parseNumber(QStringView text, const QLocale &locale = QLocale());
 
+// How many characters parseNumber() has handed to QLocale's conversion so far, over the
+// whole run. Tests read it before and after an edit to show that an edit's work stays
+// linear in the text's length, without timing anything.
+std::uint64_t convertedCharacters();
+
 // The numeric test: true for "1000", "1,5", ",5" under Italian settings; false for "",
 // "-", letters, and for the words "inf" and "nan", which are no numbers to a user.
 bool isNumeric(QStringView text, const QLocale &locale = QLocale());
