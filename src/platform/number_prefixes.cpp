@@ -1,9 +1,11 @@
 #include "platform/number_prefixes.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <limits>
 
@@ -239,7 +241,8 @@ void NumberPrefixes::read(QStringView text, const QLocale &locale) {
         bool exponentMark = false;
         char out = 0;
     };
-    std::vector<PlainChar> plainChars(0x10000);
+    std::array<PlainChar, 0x80> asciiChars{};
+    QHash<char16_t, PlainChar> otherChars;
     qsizetype digitsInGroup = 0;
     bool pointSeen = false;
     bool exponentSeen = false;
@@ -254,7 +257,8 @@ void NumberPrefixes::read(QStringView text, const QLocale &locale) {
         char out = 0;
         if (width == 1) {
             // A character's plain form depends on the character alone: work it out once.
-            PlainChar &known = plainChars[text[at].unicode()];
+            const char16_t unit = text[at].unicode();
+            PlainChar &known = unit < 0x80 ? asciiChars[unit] : otherChars[unit];
             if (!known.known) {
                 known.out = plainForm(text.mid(at, 1), symbols, &known.exponentMark);
                 known.known = true;
