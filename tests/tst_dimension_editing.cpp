@@ -367,19 +367,21 @@ private slots:
         QCOMPARE(m_form->focusWidget(), field("txtDiaExt"));
     }
 
+    // A field keeps the first 4096 characters of a longer paste and edits them as usual.
     void megabytePasteNeitherCrashesNorBuriesTheUser() {
         QLineEdit *target = field("txtDiaExt");
+        constexpr qsizetype kKept = 4096;
         recordWarningsOf(target);
         edit(target, Edit::PasteOver, QString(1 << 20, u'9'));
         QCOMPARE(m_warnings->size(), 12);
-        QCOMPARE(m_warnings->first().fieldText.size(), 1 << 20);
+        QCOMPARE(m_warnings->first().fieldText, QString(kKept, u'9'));
         QCOMPARE(target->text(), QStringLiteral("999"));
         QCOMPARE(field("txtPeso")->text(), QStringLiteral("1383,51"));
 
         m_warnings->clear();
         edit(target, Edit::PasteOver, QString(1 << 20, u'.'));
         QVERIFY(m_warnings->isEmpty());
-        QCOMPARE(target->text(), QString(1 << 20, u','));
+        QCOMPARE(target->text(), QString(kKept, u','));
     }
 };
 
