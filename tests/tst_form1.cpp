@@ -125,8 +125,8 @@ private slots:
         QCOMPARE(field->isReadOnly(), readOnly);
         QVERIFY(field->alignment() & Qt::AlignRight);
         QVERIFY(field->focusPolicy() & Qt::TabFocus);
-        // No length cap of its own.
-        QVERIFY(field->maxLength() > 1 << 20);
+        // Long enough for any number, short enough to lay out at once.
+        QCOMPARE(field->maxLength(), 4096);
     }
 
     void initialTextsLeaveDescriptorsAsInitialised() {

@@ -18,6 +18,8 @@
 // value stores 0, and below a double's smallest value QLocale refuses the text. Only in
 // between is the exact conversion asked, on a canonical text of bounded length, and
 // every prefix that differs only in digits too far down to matter shares one answer.
+// So all the prefixes of one text cost at most about fifty conversions of a few dozen
+// characters and 3 + log2(length) of at most 814, whatever the length.
 class PrefixEvaluator {
 public:
     PrefixEvaluator(QStringView text, const EditField &descriptor, bool mustBePositive,

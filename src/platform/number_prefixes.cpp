@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <limits>
 
 namespace platform {
 
@@ -39,6 +38,8 @@ Grouping groupingOf(const QLocale &locale, const QString &group) {
     plain.setNumberOptions(QLocale::DefaultNumberOptions);
     constexpr int kWidest = 19; // digits of the widest qlonglong power of ten
     const QList<qsizetype> widest = groupSizes(plain, group, kWidest);
+    // Every locale Qt 6.4 knows groups within 19 digits; the guesses below are for one
+    // that would not.
     if (widest.size() < 2) {
         grouping.top = kWidest + 1;
         return grouping;
@@ -66,10 +67,9 @@ struct Symbols {
         , blankGroups(group == u"\u00a0" || group == u"\u202f")
         , grouping(groupingOf(locale, group))
         , options(locale.numberOptions())
-        // QLocale passes a Latin letter on to the parser, which takes e as an exponent
-        // mark whatever the locale's own is, unless the locale's list separator or
-        // percent sign claims the letter first. QLocale does not publish those: a
-        // three-character conversion shows whether the letter gets through.
+        // QLocale passes Latin letters on to the parser, which takes e as an exponent mark
+        // whatever the locale's own is; yet in some locales the small e never gets there,
+        // for reasons QLocale does not publish. A three-character conversion tells.
         , lowerE(parseNumber(u"1e1", locale).isNumber())
         , upperE(parseNumber(u"1E1", locale).isNumber()) {}
 
