@@ -100,6 +100,34 @@ private slots:
         }
     }
 
+    // A locale may be told to refuse group separators, leading zeros in the exponent or
+    // trailing zeros after the separator; the reading must refuse them alike.
+    void sameAsConversionUnderStricterOptions() {
+        QRandomGenerator random(7);
+        const QList<QLocale::NumberOptions> options{
+            QLocale::RejectGroupSeparator, QLocale::RejectLeadingZeroInExponent,
+            QLocale::RejectTrailingZeroesAfterDot,
+            QLocale::RejectGroupSeparator | QLocale::RejectLeadingZeroInExponent |
+                QLocale::RejectTrailingZeroesAfterDot};
+        for (QLocale locale : {QLocale(QLocale::Italian, QLocale::Italy),
+                               QLocale(QLocale::English, QLocale::UnitedStates)}) {
+            const QString point = locale.decimalPoint();
+            const QString group = locale.groupSeparator();
+            const QStringList pieces{"0", "0", "1", "5", point, group, "e", "-", "+", " "};
+            for (const QLocale::NumberOptions option : options) {
+                locale.setNumberOptions(option);
+                QStringList texts{"1" + group + "000" + point + "50e0", "1" + point + "0e-05",
+                                  "2" + point + "500", "3e+0"};
+                for (int i = 0; i < 300; ++i)
+                    texts << randomText(random, pieces, 12);
+                for (const QString &text : std::as_const(texts)) {
+                    const QString mismatch = firstMismatch(text, locale);
+                    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+                }
+            }
+        }
+    }
+
     // Texts that sit on, just above and just below a rounding boundary of a double, with
     // digits far beyond the ones that usually matter.
     void roundingBoundaries_data() {
