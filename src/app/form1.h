@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/language.h"
+#include "common/language.h"
 #include "edit/edit_descriptors.h"
 #include "input/dimension_field_editor.h"
 
