@@ -15,6 +15,7 @@
 #include "platform/message_box_warning.h"
 #include "platform/option_button_array.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,9 +155,13 @@ void Form1::createControls() {
 
     static constexpr std::array labelNames{"Label1", "Label2", "Label3", "Label4",
                                            "Label5", "Label6", "Label7", "Label9"};
+    // The captioned controls in the order of the labels; each label names its control.
+    const std::array<QWidget *, 8> captioned{txtDiaExt, txtDiaInt, txtLargh, txtSpess,
+                                             txtPeso,   txtLungh,  Combo1,   txtPesoSpec};
     for (std::size_t i = 0; i < m_fieldLabels.size(); ++i) {
         m_fieldLabels[i] =
             makeLabel(this, labelNames[i], kFieldCaptions[i].text(Language::Italian).toString());
+        m_fieldLabels[i]->setBuddy(captioned[i]);
     }
 
     Option1 = new platform::OptionButtonArray(QStringLiteral("Italiano"), QStringLiteral("English"),
@@ -180,6 +185,7 @@ void Form1::createControls() {
         m_pictures[i] = new PictureBox(this);
         m_pictures[i]->setObjectName(QStringLiteral("Picture%1").arg(i + 1));
     }
+    setAccessibleNames(Language::Italian);
 }
 
 void Form1::setTabOrder() {
@@ -219,8 +225,19 @@ void Form1::selectFirstMaterial() {
 }
 
 void Form1::setCaptions(Language language) {
-    for (std::size_t i = 0; i < m_fieldLabels.size(); ++i)
-        m_fieldLabels[i]->setText(kFieldCaptions[i].text(language).toString());
+    for (std::size_t i = 0; i < m_fieldLabels.size(); ++i) {
+        QLabel *label = m_fieldLabels[i];
+        label->setText(kFieldCaptions[i].text(language).toString());
+        // The control takes its name from the label; tell assistive technology that it changed.
+        QAccessibleEvent renamed(label->buddy(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
+}
+
+void Form1::setAccessibleNames(Language language) {
+    Command1->setAccessibleName(kExitButtonName.text(language).toString());
+    for (std::size_t i = 0; i < m_pictures.size(); ++i)
+        m_pictures[i]->setAccessibleName(kPictureNames[i].text(language).toString());
 }
 
 void Form1::Combo1_Click() {
@@ -237,6 +254,7 @@ void Form1::Option1_Click(qint16 Index) {
     Combo1->clearEntries();
     fillMaterials(language);
     setCaptions(language);
+    setAccessibleNames(language);
     selectFirstMaterial();
 }
 

@@ -76,6 +76,8 @@ private:
     void fillMaterials(Language language);
     void selectFirstMaterial();
     void setCaptions(Language language);
+    // The names of the controls that show only a picture.
+    void setAccessibleNames(Language language);
 
     EditDescriptors m_edit;
     int m_calculationCount = 0;

@@ -1,5 +1,8 @@
 #include "app/picture_box.h"
 
+#include "app/picture_box_accessible.h"
+
+#include <QAccessible>
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget *parent)
@@ -7,6 +10,7 @@ PictureBox::PictureBox(QWidget *parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);
+    QAccessible::installFactory(&PictureBoxAccessible::create);
 }
 
 void PictureBox::setPicture(const QPixmap &picture) {
