@@ -227,6 +227,60 @@ private slots:
             QVERIFY2(eventsOn(QLatin1String(name), QAccessible::NameChanged) >= 1, name);
         }
     }
+
+    void onlyChangedValuesAreRewritten_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<int>("weightEvents");
+        QTest::addColumn<int>("lengthEvents");
+        QTest::addColumn<int>("specificWeightEvents");
+        // clang-format off
+        QTest::newRow("Tab out of txtDiaExt") << "txtDiaExt" << Action::TabOut << "" << 0 << 0 << 0;
+        QTest::newRow("Tab out of txtDiaInt") << "txtDiaInt" << Action::TabOut << "" << 0 << 0 << 0;
+        QTest::newRow("Tab out of txtLargh") << "txtLargh" << Action::TabOut << "" << 0 << 0 << 0;
+        QTest::newRow("Tab out of txtSpess") << "txtSpess" << Action::TabOut << "" << 0 << 0 << 0;
+        QTest::newRow("same specific weight") << "Combo1" << Action::ChooseMaterial << "2" << 0 << 0 << 0;
+        QTest::newRow("language switch") << "Option1_1" << Action::Click << "" << 0 << 0 << 0;
+        QTest::newRow("width: weight only") << "txtLargh" << Action::TypeAtEnd << ",5" << 1 << 0 << 0;
+        QTest::newRow("thickness: length only") << "txtSpess" << Action::TypeAtEnd << ",5" << 0 << 1 << 0;
+        QTest::newRow("external diameter: both") << "txtDiaExt" << Action::TypeAtEnd << ",5" << 1 << 1 << 0;
+        QTest::newRow("other material") << "Combo1" << Action::ChooseMaterial << "4" << 1 << 0 << 1;
+        // clang-format on
+    }
+
+    void onlyChangedValuesAreRewritten() {
+        QFETCH(QString, control);
+        QFETCH(Action, action);
+        QFETCH(QString, argument);
+        QFETCH(int, weightEvents);
+        QFETCH(int, lengthEvents);
+        QFETCH(int, specificWeightEvents);
+        QWidget *target = this->control(control);
+        target->setFocus();
+        const int calculations = m_form->calculationCount();
+        recordedEvents().clear();
+        switch (action) {
+        case Action::TabOut:
+            QTest::keyClick(target, Qt::Key_Tab);
+            break;
+        case Action::TypeAtEnd:
+            QTest::keyClick(target, Qt::Key_End);
+            QTest::keyClicks(target, argument);
+            break;
+        case Action::ChooseMaterial:
+            this->control<platform::DropDownList>(control)->setCurrentIndex(argument.toInt());
+            break;
+        case Action::Click:
+            QTest::mouseClick(target, Qt::LeftButton);
+            break;
+        }
+        // The values were computed again, and told only where they changed.
+        QVERIFY(m_form->calculationCount() > calculations);
+        QCOMPARE(textEventsOn(QStringLiteral("txtPeso")), weightEvents);
+        QCOMPARE(textEventsOn(QStringLiteral("txtLungh")), lengthEvents);
+        QCOMPARE(textEventsOn(QStringLiteral("txtPesoSpec")), specificWeightEvents);
+    }
 };
 
 QTEST_MAIN(TestAccessibility)

@@ -44,6 +44,13 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text) {
     return label;
 }
 
+// For the fields only the program writes. An unchanged value keeps its text: a line edit
+// reports every write to assistive technology as new text, and screen readers announce it.
+void showValue(QLineEdit *field, const QString &text) {
+    if (field->text() != text)
+        field->setText(text);
+}
+
 std::optional<double> readNumber(const QLineEdit *field) {
     const platform::ParsedNumber parsed = platform::parseNumber(field->text());
     if (parsed.kind != platform::ParsedNumber::Kind::Finite)
@@ -221,7 +228,7 @@ void Form1::selectFirstMaterial() {
     // Combo1_Click has already shown this; kept so the list and the field agree even if
     // the handler changes.
     m_edit.fldPesoSpec.Value = Combo1->entryData(Combo1->listIndex());
-    txtPesoSpec->setText(EditFormat(m_edit.fldPesoSpec));
+    showValue(txtPesoSpec, EditFormat(m_edit.fldPesoSpec));
 }
 
 void Form1::setCaptions(Language language) {
@@ -245,7 +252,7 @@ void Form1::Combo1_Click() {
     if (position < 0)
         return;
     m_edit.fldPesoSpec.Value = Combo1->entryData(position);
-    txtPesoSpec->setText(EditFormat(m_edit.fldPesoSpec));
+    showValue(txtPesoSpec, EditFormat(m_edit.fldPesoSpec));
     calcola();
 }
 
@@ -278,10 +285,10 @@ void Form1::calcola() {
         // A floating-point fault (a zero thickness, an overflow) leaves that result as it was.
         const double weight = calc::coilWeight(coil);
         if (std::isfinite(weight))
-            txtPeso->setText(platform::formatPattern(weight, calc::kResultPattern));
+            showValue(txtPeso, platform::formatPattern(weight, calc::kResultPattern));
         const double length = calc::coilLength(coil);
         if (std::isfinite(length))
-            txtLungh->setText(platform::formatPattern(length, calc::kResultPattern));
+            showValue(txtLungh, platform::formatPattern(length, calc::kResultPattern));
     }
     emit calculated();
 }
