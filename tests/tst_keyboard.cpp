@@ -1,10 +1,32 @@
 #include "app/form1.h"
 #include "support/find_control.h"
 
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
 #include <QTest>
 
 #include <memory>
+
+namespace {
+
+// The texts of a menu's actions as the user reads them: no mnemonic marks, no shortcut.
+QStringList actionTexts(const QMenu &menu) {
+    QStringList texts;
+    for (const QAction *action : menu.actions()) {
+        if (action->isSeparator())
+            continue;
+        texts << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+    }
+    return texts;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Language)
 
 class TestKeyboard : public QObject {
     Q_OBJECT
@@ -14,6 +36,27 @@ private:
 
     template <typename T = QWidget> T *control(const QString &name) const {
         return findControl<T>(m_form.get(), name);
+    }
+    void chooseLanguage(Language language) {
+        QTest::mouseClick(control(language == Language::Italian ? "Option1_0" : "Option1_1"),
+                          Qt::LeftButton);
+        QCOMPARE(m_form->language(), language);
+        // Let Qt's language change reach every widget.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    // What the user sees of the window's own texts.
+    QStringList windowTexts() const {
+        QStringList texts{m_form->windowTitle()};
+        for (const QLabel *label : m_form->findChildren<QLabel *>())
+            texts << label->text();
+        for (const QLineEdit *field : m_form->findChildren<QLineEdit *>())
+            texts << field->text();
+        for (const QRadioButton *button : m_form->findChildren<QRadioButton *>())
+            texts << button->text();
+        const auto *list = control<QComboBox>("Combo1");
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+        return texts;
     }
 
 private slots:
@@ -82,6 +125,50 @@ private slots:
         // And it goes when the focus leaves.
         QTest::keyClick(box, Qt::Key_Tab);
         QCOMPARE(box->grab().toImage(), unfocused);
+    }
+
+    void qtTextsFollowTheWindowLanguage_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QStringList>("menu");
+        const QStringList italian{"Annulla", "Rifai",   "Taglia",         "Copia",
+                                  "Incolla", "Elimina", "Seleziona tutto"};
+        const QStringList english{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
+        // clang-format off
+        QTest::newRow("dimension it") << "txtDiaExt" << Language::Italian << italian;
+        QTest::newRow("dimension en") << "txtDiaExt" << Language::English << english;
+        QTest::newRow("result it") << "txtPeso" << Language::Italian << QStringList{"Copia", "Seleziona tutto"};
+        QTest::newRow("result en") << "txtPeso" << Language::English << QStringList{"Copy", "Select All"};
+        // clang-format on
+    }
+
+    void qtTextsFollowTheWindowLanguage() {
+        QFETCH(QString, field);
+        QFETCH(Language, language);
+        QFETCH(QStringList, menu);
+        if (language == Language::English) {
+            chooseLanguage(Language::English);
+        } else {
+            // There and back: Italian again once English was chosen.
+            chooseLanguage(Language::English);
+            chooseLanguage(Language::Italian);
+        }
+        const std::unique_ptr<QMenu> contextMenu(
+            control<QLineEdit>(field)->createStandardContextMenu());
+        QCOMPARE(actionTexts(*contextMenu), menu);
+    }
+
+    void qtLanguageChangeLeavesTheWindowAlone() {
+        // The window's own texts come from its language switch only; Qt's language change,
+        // sent to every widget, alters none of them.
+        control<QLineEdit>("txtDiaExt")->setText(QStringLiteral("1200"));
+        const QStringList italian = windowTexts();
+        chooseLanguage(Language::English);
+        const QStringList english = windowTexts();
+        QVERIFY(english != italian);
+        QCOMPARE(english.first(), QStringLiteral("Main"));
+        chooseLanguage(Language::Italian);
+        QCOMPARE(windowTexts(), italian);
     }
 };
 

@@ -65,6 +65,7 @@ Form1::Form1(QWidget *parent)
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("Main"));
     m_warningBox = std::make_unique<platform::MessageBoxWarning>(this);
+    m_qtTranslation.follow(Language::Italian);
     createControls();
     setTabOrder();
     window_layout::apply(this);
@@ -262,6 +263,7 @@ void Form1::Option1_Click(qint16 Index) {
     fillMaterials(language);
     setCaptions(language);
     setAccessibleNames(language);
+    m_qtTranslation.follow(language);
     selectFirstMaterial();
 }
 

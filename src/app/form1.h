@@ -3,6 +3,7 @@
 #include "common/language.h"
 #include "edit/edit_descriptors.h"
 #include "input/dimension_field_editor.h"
+#include "platform/qt_translation.h"
 
 #include <QWidget>
 
@@ -81,6 +82,7 @@ private:
 
     EditDescriptors m_edit;
     int m_calculationCount = 0;
+    platform::QtTranslation m_qtTranslation;
     std::unique_ptr<platform::WarningBox> m_warningBox;
     platform::FocusValidation *m_focusValidation = nullptr;
     std::unique_ptr<DimensionInput> m_diaExt;
