@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "platform/drop_down_list.h"
+#include "support/choose_language.h"
 #include "support/find_control.h"
 #include "support/modal_watchdog.h"
 
@@ -49,11 +50,6 @@ private:
 
     template <typename T = QWidget> T *control(const QString &name) const {
         return findControl<T>(m_form.get(), name);
-    }
-    void chooseLanguage(Language language) {
-        QTest::mouseClick(control(language == Language::Italian ? "Option1_0" : "Option1_1"),
-                          Qt::LeftButton);
-        QCOMPARE(m_form->language(), language);
     }
     // The events by which a screen reader learns that a field's text changed.
     int textEventsOn(const QString &objectName) const {
@@ -169,7 +165,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, label);
         if (language == Language::English)
-            chooseLanguage(language);
+            QVERIFY(chooseLanguage(*m_form, language));
 
         QWidget *widget = this->control(control);
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
@@ -221,7 +217,7 @@ private slots:
     }
 
     void languageSwitchTellsOfEveryNewName() {
-        chooseLanguage(Language::English);
+        QVERIFY(chooseLanguage(*m_form, Language::English));
         for (const char *name :
              {"txtDiaExt", "txtDiaInt", "txtLargh", "txtSpess", "txtPeso", "Combo1", "txtLungh",
               "txtPesoSpec", "Command1", "Picture1", "Picture11"}) {

@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "support/choose_language.h"
 #include "support/find_control.h"
 
 #include <QComboBox>
@@ -36,13 +37,6 @@ private:
 
     template <typename T = QWidget> T *control(const QString &name) const {
         return findControl<T>(m_form.get(), name);
-    }
-    void chooseLanguage(Language language) {
-        QTest::mouseClick(control(language == Language::Italian ? "Option1_0" : "Option1_1"),
-                          Qt::LeftButton);
-        QCOMPARE(m_form->language(), language);
-        // Let Qt's language change reach every widget.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
     // What the user sees of the window's own texts.
     QStringList windowTexts() const {
@@ -147,11 +141,11 @@ private slots:
         QFETCH(Language, language);
         QFETCH(QStringList, menu);
         if (language == Language::English) {
-            chooseLanguage(Language::English);
+            QVERIFY(chooseLanguage(*m_form, Language::English));
         } else {
             // There and back: Italian again once English was chosen.
-            chooseLanguage(Language::English);
-            chooseLanguage(Language::Italian);
+            QVERIFY(chooseLanguage(*m_form, Language::English));
+            QVERIFY(chooseLanguage(*m_form, Language::Italian));
         }
         const std::unique_ptr<QMenu> contextMenu(
             control<QLineEdit>(field)->createStandardContextMenu());
@@ -163,11 +157,11 @@ private slots:
         // sent to every widget, alters none of them.
         control<QLineEdit>("txtDiaExt")->setText(QStringLiteral("1200"));
         const QStringList italian = windowTexts();
-        chooseLanguage(Language::English);
+        QVERIFY(chooseLanguage(*m_form, Language::English));
         const QStringList english = windowTexts();
         QVERIFY(english != italian);
         QCOMPARE(english.first(), QStringLiteral("Main"));
-        chooseLanguage(Language::Italian);
+        QVERIFY(chooseLanguage(*m_form, Language::Italian));
         QCOMPARE(windowTexts(), italian);
     }
 };
