@@ -137,7 +137,22 @@ private slots:
         QCOMPARE(d.fldSpess.Value, 300);
     }
 
+    void tabVisitsEveryControlInOrder_data() {
+        // clang-format off
+        QTest::addColumn<QStringList>("clicksFirst");
+        QTest::newRow("as opened") << QStringList{};
+        QTest::newRow("after choosing English") << QStringList{"Option1_1"};
+        QTest::newRow("after choosing English and back") << QStringList{"Option1_1", "Option1_0"};
+        QTest::newRow("after clicking the selected button") << QStringList{"Option1_0"};
+        // clang-format on
+    }
+
     void tabVisitsEveryControlInOrder() {
+        // A click focuses an option button; both must stay tab stops whichever is selected.
+        QFETCH(QStringList, clicksFirst);
+        for (const QString &name : clicksFirst)
+            QTest::mouseClick(control(qPrintable(name)), Qt::LeftButton);
+        control("txtDiaExt")->setFocus();
         const QStringList expected{"txtDiaInt", "txtLargh", "txtSpess",    "txtPeso",   "Combo1",
                                    "txtLungh",  "Command1", "txtPesoSpec", "Picture2",  "Picture1",
                                    "Picture3",  "Picture4", "Picture5",    "Picture6",  "Picture7",
@@ -225,6 +240,22 @@ private slots:
         QTest::mouseClick(control("Option1_1"), Qt::LeftButton);
         QCOMPARE(calculated.count(), 1);
         QTest::mouseClick(control("Option1_0"), Qt::LeftButton);
+        QCOMPARE(calculated.count(), 2);
+    }
+
+    void arrowKeysMoveTheChoiceLikeAnyRadioGroup() {
+        QSignalSpy calculated(m_form.get(), &Form1::calculated);
+        control("Option1_0")->setFocus();
+        QTest::keyClick(control("Option1_0"), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), control("Option1_1"));
+        QCOMPARE(m_form->language(), Language::English);
+        QCOMPARE(captions(), kEnglishCaptions);
+        QTest::keyClick(control("Option1_1"), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), control("Option1_0"));
+        QCOMPARE(m_form->language(), Language::Italian);
+        // Space on the selected button keeps it selected and switches nothing.
+        QTest::keyClick(control("Option1_0"), Qt::Key_Space);
+        QCOMPARE(m_form->language(), Language::Italian);
         QCOMPARE(calculated.count(), 2);
     }
 

@@ -15,6 +15,7 @@
 #include "platform/message_box_warning.h"
 #include "platform/option_button_array.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,13 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text) {
     return label;
 }
 
+// For the fields only the program writes. An unchanged value keeps its text: a line edit
+// reports every write to assistive technology as new text, and screen readers announce it.
+void showValue(QLineEdit *field, const QString &text) {
+    if (field->text() != text)
+        field->setText(text);
+}
+
 std::optional<double> readNumber(const QLineEdit *field) {
     const platform::ParsedNumber parsed = platform::parseNumber(field->text());
     if (parsed.kind != platform::ParsedNumber::Kind::Finite)
@@ -60,6 +68,7 @@ Form1::Form1(QWidget *parent)
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("Main"));
     m_warningBox = std::make_unique<platform::MessageBoxWarning>(this);
+    m_qtTranslation.follow(Language::Italian);
     createControls();
     setTabOrder();
     window_layout::apply(this);
@@ -157,9 +166,13 @@ void Form1::createControls() {
 
     static constexpr std::array labelNames{"Label1", "Label2", "Label3", "Label4",
                                            "Label5", "Label6", "Label7", "Label9"};
+    // The captioned controls in the order of the labels; each label names its control.
+    const std::array<QWidget *, 8> captioned{txtDiaExt, txtDiaInt, txtLargh, txtSpess,
+                                             txtPeso,   txtLungh,  Combo1,   txtPesoSpec};
     for (std::size_t i = 0; i < m_fieldLabels.size(); ++i) {
         m_fieldLabels[i] =
             makeLabel(this, labelNames[i], kFieldCaptions[i].text(Language::Italian).toString());
+        m_fieldLabels[i]->setBuddy(captioned[i]);
     }
 
     Option1 = new platform::OptionButtonArray(QStringLiteral("Italiano"), QStringLiteral("English"),
@@ -183,6 +196,7 @@ void Form1::createControls() {
         m_pictures[i] = new PictureBox(this);
         m_pictures[i]->setObjectName(QStringLiteral("Picture%1").arg(i + 1));
     }
+    setAccessibleNames(Language::Italian);
 }
 
 void Form1::setTabOrder() {
@@ -218,12 +232,23 @@ void Form1::selectFirstMaterial() {
     // Combo1_Click has already shown this; kept so the list and the field agree even if
     // the handler changes.
     m_edit.fldPesoSpec.Value = Combo1->entryData(Combo1->listIndex());
-    txtPesoSpec->setText(EditFormat(m_edit.fldPesoSpec));
+    showValue(txtPesoSpec, EditFormat(m_edit.fldPesoSpec));
 }
 
 void Form1::setCaptions(Language language) {
-    for (std::size_t i = 0; i < m_fieldLabels.size(); ++i)
-        m_fieldLabels[i]->setText(kFieldCaptions[i].text(language).toString());
+    for (std::size_t i = 0; i < m_fieldLabels.size(); ++i) {
+        QLabel *label = m_fieldLabels[i];
+        label->setText(kFieldCaptions[i].text(language).toString());
+        // The control takes its name from the label; tell assistive technology that it changed.
+        QAccessibleEvent renamed(label->buddy(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
+}
+
+void Form1::setAccessibleNames(Language language) {
+    Command1->setAccessibleName(kExitButtonName.text(language).toString());
+    for (std::size_t i = 0; i < m_pictures.size(); ++i)
+        m_pictures[i]->setAccessibleName(kPictureNames[i].text(language).toString());
 }
 
 void Form1::Combo1_Click() {
@@ -231,7 +256,7 @@ void Form1::Combo1_Click() {
     if (position < 0)
         return;
     m_edit.fldPesoSpec.Value = Combo1->entryData(position);
-    txtPesoSpec->setText(EditFormat(m_edit.fldPesoSpec));
+    showValue(txtPesoSpec, EditFormat(m_edit.fldPesoSpec));
     calcola();
 }
 
@@ -240,6 +265,8 @@ void Form1::Option1_Click(qint16 Index) {
     Combo1->clearEntries();
     fillMaterials(language);
     setCaptions(language);
+    setAccessibleNames(language);
+    m_qtTranslation.follow(language);
     selectFirstMaterial();
 }
 
@@ -263,10 +290,10 @@ void Form1::calcola() {
         // A floating-point fault (a zero thickness, an overflow) leaves that result as it was.
         const double weight = calc::coilWeight(coil);
         if (std::isfinite(weight))
-            txtPeso->setText(platform::formatPattern(weight, calc::kResultPattern));
+            showValue(txtPeso, platform::formatPattern(weight, calc::kResultPattern));
         const double length = calc::coilLength(coil);
         if (std::isfinite(length))
-            txtLungh->setText(platform::formatPattern(length, calc::kResultPattern));
+            showValue(txtLungh, platform::formatPattern(length, calc::kResultPattern));
     }
     emit calculated();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/language.h"
+#include "common/language.h"
 #include "edit/edit_descriptors.h"
 #include "input/dimension_field_editor.h"
+#include "platform/qt_translation.h"
 
 #include <QWidget>
 
@@ -76,9 +77,12 @@ private:
     void fillMaterials(Language language);
     void selectFirstMaterial();
     void setCaptions(Language language);
+    // The names of the controls that show only a picture.
+    void setAccessibleNames(Language language);
 
     EditDescriptors m_edit;
     int m_calculationCount = 0;
+    platform::QtTranslation m_qtTranslation;
     std::unique_ptr<platform::WarningBox> m_warningBox;
     platform::FocusValidation *m_focusValidation = nullptr;
     std::unique_ptr<DimensionInput> m_diaExt;

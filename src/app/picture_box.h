@@ -3,8 +3,11 @@
 #include <QFrame>
 #include <QPixmap>
 
+class QPainter;
+
 // A focusable picture in a sunken 2-pixel border, drawn unscaled from the top-left corner
-// of the area inside the border and cut off at its right and bottom edges.
+// of the area inside the border and cut off at its right and bottom edges. With the focus,
+// the style's focus rectangle runs along the inside of the border.
 class PictureBox : public QFrame {
     Q_OBJECT
 
@@ -18,5 +21,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The style's focus rectangle along the inner edge of the border.
+    void drawFocusRect(QPainter &painter, const QRect &inside);
+
     QPixmap m_picture;
 };

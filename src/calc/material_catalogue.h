@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/language.h"
+#include "common/language.h"
 
 #include <QStringView>
 

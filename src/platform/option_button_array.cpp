@@ -1,21 +1,22 @@
 #include "platform/option_button_array.h"
 
+#include <QButtonGroup>
 #include <QRadioButton>
 
 namespace platform {
 
 namespace {
 
-// Clicking the selected button leaves it selected, as in any option group.
 class OptionButton : public QRadioButton {
 public:
-    OptionButton(const QString &caption, QWidget *parent)
-        : QRadioButton(caption, parent) {
-        setAutoExclusive(false);
-    }
+    using QRadioButton::QRadioButton;
 
 protected:
-    void nextCheckState() override { setChecked(true); }
+    void focusInEvent(QFocusEvent *event) override {
+        QRadioButton::focusInEvent(event);
+        for (QAbstractButton *member : group()->buttons())
+            member->setFocusPolicy(Qt::FocusPolicy(member->focusPolicy() | Qt::TabFocus));
+    }
 };
 
 } // namespace
@@ -23,20 +24,19 @@ protected:
 OptionButtonArray::OptionButtonArray(const QString &caption0, const QString &caption1,
                                      QWidget *parent)
     : QObject(parent)
+    , m_group(new QButtonGroup(this))
     , m_elements{new OptionButton(caption0, parent), new OptionButton(caption1, parent)} {
+    for (int index = 0; index < int(m_elements.size()); ++index)
+        m_group->addButton(m_elements[index], index);
     m_elements[0]->setChecked(true);
-    for (qint16 index = 0; index < qint16(m_elements.size()); ++index) {
-        connect(m_elements[index], &QRadioButton::toggled, this, [this, index](bool checked) {
-            if (!checked)
-                return;
-            m_elements[1 - index]->setChecked(false);
-            emit clicked(index);
-        });
-    }
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked)
+            emit clicked(qint16(index));
+    });
 }
 
 bool OptionButtonArray::isSelected(int index) const {
-    return m_elements.at(index)->isChecked();
+    return m_group->checkedId() == index;
 }
 
 } // namespace platform

@@ -4,14 +4,18 @@
 
 #include <array>
 
+class QButtonGroup;
 class QRadioButton;
 class QWidget;
 
 namespace platform {
 
-// Two option buttons that act as one control: selecting one clears the other, and
-// clicked(index) reports the user's selection. Unlike Qt's auto-exclusive radio buttons,
-// both elements stay tab stops whichever is selected.
+// Two option buttons that act as one control: an exclusive QButtonGroup of radio buttons,
+// whose clicked(index) reports a change of selection (a click on the selected button
+// changes nothing and reports nothing). Qt takes the unselected button of an exclusive
+// group out of the Tab chain whenever a member takes the focus (QAbstractButton::
+// focusInEvent clears its Qt::TabFocus), so that Tab visits the group once; the window
+// keeps both buttons as tab stops, so each one gives the flag back right after.
 class OptionButtonArray : public QObject {
     Q_OBJECT
 
@@ -26,6 +30,7 @@ signals:
     void clicked(qint16 index);
 
 private:
+    QButtonGroup *m_group = nullptr;
     std::array<QRadioButton *, 2> m_elements{};
 };
 

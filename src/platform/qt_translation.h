@@ -1,0 +1,24 @@
+#pragma once
+
+#include "common/language.h"
+
+#include <QTranslator>
+
+namespace platform {
+
+// Qt's own texts (a field's context menu, standard buttons) are English until a catalogue
+// of Qt's translations is installed, and Qt picks none by itself. This follows the
+// window's language instead of the system's: Italian installs the catalogue embedded in
+// the program, English takes it away.
+class QtTranslation {
+public:
+    QtTranslation();
+
+    void follow(Language language);
+
+private:
+    QTranslator m_italian;
+    bool m_installed = false;
+};
+
+} // namespace platform
