@@ -60,16 +60,17 @@ def uk_at(u, v):
     return colour
 
 
-def render(fn, palette):
-    """Rows of palette indices for a flag function."""
+def render(fn, palette, scale=1):
+    """Rows of palette indices for a flag function, scale times the flag's size."""
+    w, h = FLAG_W * scale, FLAG_H * scale
     rows = []
-    for py in range(FLAG_H):
+    for py in range(h):
         row = []
-        for px in range(FLAG_W):
+        for px in range(w):
             acc = [0, 0, 0]
             for j in range(SUB):
                 for i in range(SUB):
-                    c = fn((px + (i + 0.5) / SUB) / FLAG_W, (py + (j + 0.5) / SUB) / FLAG_H)
+                    c = fn((px + (i + 0.5) / SUB) / w, (py + (j + 0.5) / SUB) / h)
                     for k in range(3):
                         acc[k] += c[k]
             avg = [a / (SUB * SUB) for a in acc]

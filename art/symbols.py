@@ -3,6 +3,10 @@
 The 16-colour symbols are drawn pixel by pixel on a palette canvas so
 every edge stays crisp; the 24-bit ones are drawn four times larger and
 reduced, with their letters stamped afterwards at full sharpness.
+
+Every drawing takes a scale: coordinates stay those of the 38 x 30 symbol,
+and at scale 2 circles, arrowheads and letters are drawn anew at twice the
+resolution instead of having their pixels doubled.
 """
 
 from PIL import Image, ImageDraw
@@ -68,16 +72,55 @@ GLYPHS = {
 }
 
 
+def scale2x(rows):
+    """Doubles a pixel-letter bitmap and rounds off its diagonal steps (EPX)."""
+    h, w = len(rows), len(rows[0])
+    at = lambda x, y: rows[y][x] if 0 <= x < w and 0 <= y < h else '.'
+    out = [[''] * (2 * w) for _ in range(2 * h)]
+    for y in range(h):
+        for x in range(w):
+            p = at(x, y)
+            a, b, c, d = at(x, y - 1), at(x + 1, y), at(x - 1, y), at(x, y + 1)
+            out[2 * y][2 * x] = a if c == a and c != d and a != b else p
+            out[2 * y][2 * x + 1] = b if a == b and a != c and b != d else p
+            out[2 * y + 1][2 * x] = c if d == c and d != b and c != a else p
+            out[2 * y + 1][2 * x + 1] = d if b == d and b != a and d != c else p
+    return [''.join(r) for r in out]
+
+
 class Canvas:
-    """Palette-index raster with the few primitives technical symbols need."""
+    """Palette-index raster with the few primitives technical symbols need.
 
-    def __init__(self, w, h, fill):
-        self.w, self.h = w, h
-        self.px = [[fill] * w for _ in range(h)]
+    Coordinates are pixels of the symbol at scale 1; at scale s the canvas is
+    s times larger, straight lines grow s pixels wide and curves, arrowheads
+    and letters are rasterised at the finer resolution."""
 
-    def set(self, x, y, c):
+    def __init__(self, w, h, fill, scale=1):
+        assert scale in (1, 2)
+        self.s = scale
+        self.w, self.h = w * scale, h * scale
+        self.px = [[fill] * self.w for _ in range(self.h)]
+
+    def dot(self, x, y, c):
+        """One pixel of the scaled canvas."""
         if 0 <= x < self.w and 0 <= y < self.h:
             self.px[y][x] = c
+
+    def set(self, x, y, c):
+        for j in range(self.s):
+            for i in range(self.s):
+                self.dot(x * self.s + i, y * self.s + j, c)
+
+    def _band(self, cx, cy, inner, outer, c):
+        """Pixels whose centre lies between two radii around a symbol pixel's centre."""
+        s = self.s
+        mx, my = (cx + 0.5) * s, (cy + 0.5) * s
+        reach = int(outer) + 1
+        for y in range(int(my) - reach, int(my) + reach + 1):
+            for x in range(int(mx) - reach, int(mx) + reach + 1):
+                d = ((x + 0.5 - mx) ** 2 + (y + 0.5 - my) ** 2) ** 0.5
+                if inner <= d < outer:
+                    self.dot(x, y, c)
 
     def hline(self, x0, x1, y, c):
         for x in range(min(x0, x1), max(x0, x1) + 1):
@@ -97,6 +140,10 @@ class Canvas:
         self.vline(x1, y0, y1, c)
 
     def circle(self, cx, cy, r, c):
+        if self.s > 1:
+            # an outline as wide as a straight line, round at the finer resolution
+            self._band(cx, cy, (r - 0.5) * self.s, (r + 0.5) * self.s, c)
+            return
         # midpoint circle: one-pixel outline without gaps
         x, y, err = r, 0, 1 - r
         while x >= y:
@@ -111,28 +158,46 @@ class Canvas:
                 err += 2 * (y - x) + 1
 
     def disc(self, cx, cy, r, c):
+        if self.s > 1:
+            self._band(cx, cy, 0, (r + 0.5) * self.s - 0.25, c)
+            return
         for y in range(-r, r + 1):
             for x in range(-r, r + 1):
                 if x * x + y * y <= r * r + r:
                     self.set(cx + x, cy + y, c)
 
+    def _arrowhead(self, x, y, direction):
+        """(along, across) for every pixel of an arrowhead whose tip is the symbol
+        pixel (x, y), pointing along +direction; three symbol pixels long, five
+        across at its base, as wide as the line at its tip."""
+        s = self.s
+        tip = x * s + (s - 1 if direction > 0 else 0)
+        middle = y * s + (s - 1) / 2
+        slope = 2 * s / (3 * s - 1)
+        for i in range(3 * s):
+            half = (s - 1) / 2 + i * slope
+            for k in range(int(middle - half + 0.5), int(middle + half + 0.5) + 1):
+                if abs(k - middle) <= half:
+                    yield tip - direction * i, k
+
     def arrow_h(self, x, y, direction, c):
         """Arrowhead whose tip is (x, y), pointing left (-1) or right (+1)."""
-        for i in range(3):
-            self.vline(x - direction * i, y - i, y + i, c)
+        for along, across in self._arrowhead(x, y, direction):
+            self.dot(along, across, c)
 
     def arrow_v(self, x, y, direction, c):
         """Arrowhead whose tip is (x, y), pointing up (-1) or down (+1)."""
-        for i in range(3):
-            self.hline(x - i, x + i, y - direction * i, c)
+        for along, across in self._arrowhead(y, x, direction):
+            self.dot(across, along, c)
 
     def text(self, x, y, s, c, gap=1):
         for ch in s:
             rows = GLYPHS[ch]
-            for j, row in enumerate(rows):
+            drawn = scale2x(rows) if self.s == 2 else rows
+            for j, row in enumerate(drawn):
                 for i, v in enumerate(row):
                     if v == '#':
-                        self.set(x + i, y + j, c)
+                        self.dot(x * self.s + i, y * self.s + j, c)
             x += len(rows[0]) + gap
 
 
@@ -146,8 +211,8 @@ def _ring(cv, cx, cy):
     cv.circle(cx, cy, 4, BLACK)
 
 
-def _diameter(inner):
-    cv = Canvas(SYM_W, SYM_H, BG)
+def _diameter(inner, scale):
+    cv = Canvas(SYM_W, SYM_H, BG, scale)
     cx, cy = 14, 18
     _ring(cv, cx, cy)
     r = 4 if inner else 11
@@ -168,16 +233,16 @@ def _diameter(inner):
     return cv
 
 
-def dia_ext():
-    return _diameter(inner=False)
+def dia_ext(scale=1):
+    return _diameter(False, scale)
 
 
-def dia_int():
-    return _diameter(inner=True)
+def dia_int(scale=1):
+    return _diameter(True, scale)
 
 
-def width():
-    cv = Canvas(SYM_W, SYM_H, BG)
+def width(scale=1):
+    cv = Canvas(SYM_W, SYM_H, BG, scale)
     x0, x1 = 4, 33
     # the strip cut across: a flat bar, hatched like a section
     cv.rect(x0, 20, x1, 24, BLACK, fill=WHITE)
@@ -194,8 +259,8 @@ def width():
     return cv
 
 
-def thickness():
-    cv = Canvas(SYM_W, SYM_H, BG)
+def thickness(scale=1):
+    cv = Canvas(SYM_W, SYM_H, BG, scale)
     top, bot = 12, 17
     cv.rect(1, top, 24, bot, BLACK, fill=WHITE)
     for x in range(3, 24, 3):
@@ -218,13 +283,14 @@ def thickness():
 
 
 def _supersampled(w, h, scale, draw):
-    big = Image.new('RGB', (w * scale, h * scale), VGA16[BG])
-    draw(ImageDraw.Draw(big), scale)
-    return big.resize((w, h), Image.LANCZOS)
+    """Draws at four times the output size (w, h times scale) and reduces."""
+    big = Image.new('RGB', (w * scale * 4, h * scale * 4), VGA16[BG])
+    draw(ImageDraw.Draw(big), scale * 4)
+    return big.resize((w * scale, h * scale), Image.LANCZOS)
 
 
-def _stamp(img, x, y, s, colour):
-    cv = Canvas(img.width, img.height, None)
+def _stamp(img, x, y, s, colour, scale):
+    cv = Canvas(img.width // scale, img.height // scale, None, scale)
     cv.text(x, y, s, 1)
     for j, row in enumerate(cv.px):
         for i, v in enumerate(row):
@@ -232,7 +298,7 @@ def _stamp(img, x, y, s, colour):
                 img.putpixel((i, j), colour)
 
 
-def weight():
+def weight(scale=1):
     def draw(d, s):
         # handle loop, then the tapered body of a scale weight
         d.ellipse([12 * s, 1 * s, 26 * s, 14 * s], outline=(0, 0, 0), width=int(3.2 * s))
@@ -243,12 +309,12 @@ def weight():
         d.polygon(inner, fill=(72, 72, 72))
         d.polygon([(11 * s, 11 * s), (15 * s, 11 * s), (11.5 * s, 27 * s), (6.4 * s, 27 * s)], fill=(120, 120, 120))
         d.rectangle([4 * s, 28 * s, 34 * s, 29 * s], fill=(0, 0, 0))
-    img = _supersampled(SYM_W, SYM_H, 4, draw)
-    _stamp(img, 14, 15, 'Kg', (255, 255, 255))
+    img = _supersampled(SYM_W, SYM_H, scale, draw)
+    _stamp(img, 14, 15, 'Kg', (255, 255, 255), scale)
     return img
 
 
-def length():
+def length(scale=1):
     import math
 
     def draw(d, s):
@@ -275,13 +341,13 @@ def length():
         d.line([(35.5 * s, ey + 1.5 * s), (35.5 * s, 28.5 * s)], fill=(128, 128, 128), width=int(0.8 * s))
         # clear a gap in the arrow for the letter
         d.rectangle([20 * s, 22 * s, 26 * s, 29 * s], fill=VGA16[BG])
-    img = _supersampled(SYM_W, SYM_H, 4, draw)
-    _stamp(img, 21, 22, 'L', (0, 0, 0))
+    img = _supersampled(SYM_W, SYM_H, scale, draw)
+    _stamp(img, 21, 22, 'L', (0, 0, 0), scale)
     return img
 
 
-def exit_door():
-    w, h, s = 56, 40, 4
+def exit_door(scale=1):
+    w, h, s = 56, 40, 4 * scale
 
     def draw(d, s):
         S = lambda pts: [(x * s, y * s) for x, y in pts]
@@ -303,7 +369,7 @@ def exit_door():
         d.line(S([(3, 17), (22.5, 17)]), fill=(120, 210, 120), width=s)
     big = Image.new('RGB', (w * s, h * s), (255, 255, 255))
     draw(ImageDraw.Draw(big), s)
-    return big.resize((w, h), Image.LANCZOS)
+    return big.resize((w * scale, h * scale), Image.LANCZOS)
 
 
 SIXTEEN = {
