@@ -431,15 +431,29 @@ private slots:
                  door.convertToFormat(QImage::Format_RGB32));
     }
 
+    void windowIconIsTheDrawnOne_data() {
+        // clang-format off
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("16") << ":/images/coilmetra.ico" << 16 << 1.0;
+        QTest::newRow("16 at double density") << ":/images/coilmetra@2x.ico" << 16 << 2.0;
+        // clang-format on
+    }
+
+    // The small sizes are the drawn 16-colour icons; the theme's larger ones follow.
     void windowIconIsTheDrawnOne() {
+        QFETCH(QString, resource);
+        QFETCH(int, size);
+        QFETCH(qreal, ratio);
         const QIcon icon = m_form->windowIcon();
-        QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
         QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
-        const QImage drawn =
-            QImage(QStringLiteral(":/images/coilmetra.ico")).convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(drawn.size(), QSize(16, 16));
-        QCOMPARE(icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32),
-                 drawn);
+        QImage drawn = QImage(resource).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(drawn.size(), QSize(size, size) * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        QCOMPARE(
+            icon.pixmap(QSize(size, size), ratio).toImage().convertToFormat(QImage::Format_ARGB32),
+            drawn);
     }
 
     void readOnlyFieldsLookLikeEditableOnes_data() {
@@ -475,13 +489,21 @@ private slots:
         QTest::addColumn<QString>("resource");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("bitsPerPixel");
-        QTest::newRow("dia_ext") << ":/images/dia_ext.bmp" << QSize(38, 30) << 4;
-        QTest::newRow("dia_int") << ":/images/dia_int.bmp" << QSize(38, 30) << 4;
-        QTest::newRow("width") << ":/images/width.bmp" << QSize(38, 30) << 4;
-        QTest::newRow("thickness") << ":/images/thickness.bmp" << QSize(38, 30) << 4;
-        QTest::newRow("weight") << ":/images/weight.bmp" << QSize(38, 30) << 24;
-        QTest::newRow("length") << ":/images/length.bmp" << QSize(38, 30) << 24;
-        QTest::newRow("exit") << ":/images/exit.bmp" << QSize(56, 40) << 8;
+        QTest::addColumn<bool>("symbol");
+        QTest::newRow("dia_ext") << ":/images/dia_ext.bmp" << QSize(38, 30) << 4 << true;
+        QTest::newRow("dia_int") << ":/images/dia_int.bmp" << QSize(38, 30) << 4 << true;
+        QTest::newRow("width") << ":/images/width.bmp" << QSize(38, 30) << 4 << true;
+        QTest::newRow("thickness") << ":/images/thickness.bmp" << QSize(38, 30) << 4 << true;
+        QTest::newRow("weight") << ":/images/weight.bmp" << QSize(38, 30) << 24 << true;
+        QTest::newRow("length") << ":/images/length.bmp" << QSize(38, 30) << 24 << true;
+        QTest::newRow("exit") << ":/images/exit.bmp" << QSize(56, 40) << 8 << false;
+        QTest::newRow("dia_ext@2x") << ":/images/dia_ext@2x.bmp" << QSize(76, 60) << 4 << true;
+        QTest::newRow("dia_int@2x") << ":/images/dia_int@2x.bmp" << QSize(76, 60) << 4 << true;
+        QTest::newRow("width@2x") << ":/images/width@2x.bmp" << QSize(76, 60) << 4 << true;
+        QTest::newRow("thickness@2x") << ":/images/thickness@2x.bmp" << QSize(76, 60) << 4 << true;
+        QTest::newRow("weight@2x") << ":/images/weight@2x.bmp" << QSize(76, 60) << 24 << true;
+        QTest::newRow("length@2x") << ":/images/length@2x.bmp" << QSize(76, 60) << 24 << true;
+        QTest::newRow("exit@2x") << ":/images/exit@2x.bmp" << QSize(112, 80) << 8 << false;
         // clang-format on
     }
 
@@ -489,6 +511,7 @@ private slots:
         QFETCH(QString, resource);
         QFETCH(QSize, size);
         QFETCH(int, bitsPerPixel);
+        QFETCH(bool, symbol);
         const QByteArray bytes = resourceBytes(resource);
         QVERIFY(bytes.size() >= 54);
         QVERIFY(bytes.startsWith("BM"));
@@ -502,32 +525,36 @@ private slots:
         const QImage image(resource);
         QCOMPARE(image.size(), size);
         // The symbols are drawn on light grey.
-        if (size == QSize(38, 30))
+        if (symbol)
             QCOMPARE(QColor(mostFrequentColour(image)), QColor(192, 192, 192));
     }
 
     void flags_data() {
         // clang-format off
         QTest::addColumn<QString>("resource");
+        QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("colours");
-        QTest::newRow("flag_it") << ":/images/flag_it.gif" << 4;
-        QTest::newRow("flag_uk") << ":/images/flag_uk.gif" << 8;
+        QTest::newRow("flag_it") << ":/images/flag_it.gif" << QSize(39, 26) << 4;
+        QTest::newRow("flag_uk") << ":/images/flag_uk.gif" << QSize(39, 26) << 8;
+        QTest::newRow("flag_it@2x") << ":/images/flag_it@2x.gif" << QSize(78, 52) << 4;
+        QTest::newRow("flag_uk@2x") << ":/images/flag_uk@2x.gif" << QSize(78, 52) << 8;
         // clang-format on
     }
 
     void flags() {
         QFETCH(QString, resource);
+        QFETCH(QSize, size);
         QFETCH(int, colours);
         const QByteArray bytes = resourceBytes(resource);
         QVERIFY(bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"));
-        QCOMPARE(QSize(le16(bytes, 6), le16(bytes, 8)), QSize(39, 26));
+        QCOMPARE(QSize(le16(bytes, 6), le16(bytes, 8)), size);
         const auto packed = quint8(bytes.at(10));
         QVERIFY(packed & 0x80); // a global colour table
         QCOMPARE(2 << (packed & 0x07), colours);
         QImageReader reader(resource);
         QCOMPARE(reader.format(), QByteArray("gif"));
         const QImage image = reader.read();
-        QCOMPARE(image.size(), QSize(39, 26));
+        QCOMPARE(image.size(), size);
         QVERIFY(!image.hasAlphaChannel());
     }
 
@@ -538,6 +565,9 @@ private slots:
         QTest::newRow("line") << ":/images/line.jpg" << QSize(567, 426);
         QTest::newRow("feeder") << ":/images/feeder.jpg" << QSize(351, 298);
         QTest::newRow("logo") << ":/images/logo.jpg" << QSize(351, 103);
+        QTest::newRow("line@2x") << ":/images/line@2x.jpg" << QSize(1134, 852);
+        QTest::newRow("feeder@2x") << ":/images/feeder@2x.jpg" << QSize(702, 596);
+        QTest::newRow("logo@2x") << ":/images/logo@2x.jpg" << QSize(702, 206);
         // clang-format on
     }
 
@@ -552,14 +582,25 @@ private slots:
         QVERIFY(!reader.read().isNull());
     }
 
+    void icon_data() {
+        // clang-format off
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<int>("size");
+        QTest::newRow("coilmetra") << ":/images/coilmetra.ico" << 16;
+        QTest::newRow("coilmetra@2x") << ":/images/coilmetra@2x.ico" << 32;
+        // clang-format on
+    }
+
     void icon() {
-        const QByteArray bytes = resourceBytes(QStringLiteral(":/images/coilmetra.ico"));
+        QFETCH(QString, resource);
+        QFETCH(int, size);
+        const QByteArray bytes = resourceBytes(resource);
         QVERIFY(bytes.size() >= 6 + 16 + 40);
         QCOMPARE(le16(bytes, 0), quint16(0));
         QCOMPARE(le16(bytes, 2), quint16(1)); // an icon, not a cursor
         QCOMPARE(le16(bytes, 4), quint16(1)); // one image
-        QCOMPARE(quint8(bytes.at(6)), quint8(16));
-        QCOMPARE(quint8(bytes.at(7)), quint8(16));
+        QCOMPARE(int(quint8(bytes.at(6))), size);
+        QCOMPARE(int(quint8(bytes.at(7))), size);
         QCOMPARE(quint8(bytes.at(8)), quint8(16)); // colours in the palette
         const int offset = le32(bytes, 6 + 12);
         QVERIFY(offset + 40 <= bytes.size());

@@ -1,6 +1,8 @@
 #include "app/picture_box.h"
 
 #include "app/picture_box_accessible.h"
+#include "app/picture_density.h"
+#include "platform/density_icon_engine.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -15,9 +17,20 @@ PictureBox::PictureBox(QWidget *parent)
     QAccessible::installFactory(&PictureBoxAccessible::create);
 }
 
-void PictureBox::setPicture(const QPixmap &picture) {
+void PictureBox::setPicture(const QPixmap &picture, const QPixmap &doubleDensity) {
     m_picture = picture;
+    m_doubleDensity = doubleDensity;
+    m_doubleDensity.setDevicePixelRatio(picture_density::kDoubleDensity);
+    m_resampled = {};
     update();
+}
+
+QPixmap PictureBox::pictureAt(qreal devicePixelRatio) const {
+    if (m_resampled.isNull() || !qFuzzyCompare(m_resampled.devicePixelRatio(), devicePixelRatio)) {
+        m_resampled = platform::DensityIconEngine::pixmapAtRatio(m_picture, m_doubleDensity,
+                                                                 devicePixelRatio);
+    }
+    return m_resampled;
 }
 
 void PictureBox::paintEvent(QPaintEvent *event) {
@@ -26,7 +39,7 @@ void PictureBox::paintEvent(QPaintEvent *event) {
     const QRect inside = contentsRect();
     painter.setClipRect(inside);
     if (!m_picture.isNull())
-        painter.drawPixmap(inside.topLeft(), m_picture);
+        painter.drawPixmap(inside.topLeft(), pictureAt(devicePixelRatioF()));
     if (hasFocus())
         drawFocusRect(painter, inside);
 }

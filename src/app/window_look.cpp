@@ -1,6 +1,8 @@
 #include "app/window_look.h"
 
 #include "app/picture_box.h"
+#include "app/picture_density.h"
+#include "platform/density_icon_engine.h"
 
 #include <QFont>
 #include <QIcon>
@@ -68,9 +70,18 @@ template <typename T = QWidget> T *control(QWidget *window, const char *name) {
     return window->findChild<T *>(QLatin1String(name));
 }
 
+QPixmap pictureAtDoubleDensity(const QString &resource) {
+    return QPixmap(picture_density::doubleDensityName(resource));
+}
+
 QIcon windowIcon() {
-    QIcon icon(QStringLiteral(":/images/coilmetra.ico"));
-    // Larger sizes for task bars and switchers; the 16-pixel one stays the drawn icon.
+    const QString drawn = QStringLiteral(":/images/coilmetra.ico");
+    // The window manager picks among the sizes; no ratio in between to serve.
+    QIcon icon;
+    icon.addPixmap(QPixmap(drawn));
+    icon.addPixmap(pictureAtDoubleDensity(drawn));
+    // Larger sizes for task bars and switchers; the 16-pixel icon stays the drawn one, at
+    // either density.
     for (int size : kIconSizes) {
         if (size != 16)
             icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/coilmetra.png").arg(size));
@@ -112,8 +123,9 @@ void apply(QWidget *window) {
     }
 
     for (const NamedPicture &picture : kPictures) {
+        const QString resource = QString::fromLatin1(picture.resource);
         if (auto *box = control<PictureBox>(window, picture.objectName))
-            box->setPicture(QPixmap(QString::fromLatin1(picture.resource)));
+            box->setPicture(QPixmap(resource), pictureAtDoubleDensity(resource));
     }
     if (auto *logo = control<PictureBox>(window, "Picture3")) {
         logo->setBackgroundRole(QPalette::Base);
@@ -121,8 +133,10 @@ void apply(QWidget *window) {
     }
 
     if (auto *exit = control<QPushButton>(window, "Command1")) {
-        const QPixmap door(QStringLiteral(":/images/exit.bmp"));
-        exit->setIcon(door);
+        const QString resource = QStringLiteral(":/images/exit.bmp");
+        const QPixmap door(resource);
+        exit->setIcon(
+            QIcon(new platform::DensityIconEngine(door, pictureAtDoubleDensity(resource))));
         exit->setIconSize(door.size());
     }
 

@@ -1,0 +1,20 @@
+#include "app/picture_density.h"
+
+namespace picture_density {
+
+QString doubleDensityName(const QString &fileName) {
+    const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const qsizetype end = dot > slash ? dot : fileName.size();
+    return QString(fileName).insert(end, QStringLiteral("@%1x").arg(kDoubleDensity));
+}
+
+int sourceDensity(qreal devicePixelRatio) {
+    return devicePixelRatio > 1 && !qFuzzyCompare(devicePixelRatio, 1.0) ? kDoubleDensity : 1;
+}
+
+QSize deviceSize(QSize logicalSize, qreal devicePixelRatio) {
+    return (QSizeF(logicalSize) * devicePixelRatio).toSize();
+}
+
+} // namespace picture_density
