@@ -22,6 +22,8 @@ fail() {
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 [[ -x $prefix/bin/coilmetra ]] || fail "the program is not installed"
+[[ -s $prefix/share/doc/coilmetra/liberation-fonts/copyright ]] ||
+    fail "the licence of the built-in fonts is not installed"
 
 # Both validators pass files with hints and pedantic remarks: any remark counts here.
 remarks=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop entry does not validate"

@@ -1,9 +1,11 @@
+#include "app/embedded_fonts.h"
 #include "app/form1.h"
 #include "app/picture_box.h"
 #include "support/find_control.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
@@ -27,7 +29,7 @@ namespace {
 
 // The free face that must stand in for the drawn one; its widths are what the captions
 // were sized against.
-const QString kStandIn = QStringLiteral("Liberation Sans");
+const QString kStandIn = QString::fromLatin1(kEmbeddedFace);
 
 QByteArray resourceBytes(const QString &path) {
     QFile file(path);
@@ -159,7 +161,16 @@ private:
     }
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        // CTest runs this suite with a font setup that has no face of the captions' widths,
+        // so that every font check below holds with the face the program carries.
+        for (const QString &face : {kStandIn, QStringLiteral("Arimo")}) {
+            QVERIFY2(!QFontDatabase::families().contains(face),
+                     qPrintable(face + QStringLiteral(" is installed: run this test through "
+                                                      "ctest, which hides the system's fonts")));
+        }
+    }
 
     void init() {
         m_form = std::make_unique<Form1>();
