@@ -2,6 +2,7 @@
 #include "app/picture_box.h"
 #include "app/picture_density.h"
 #include "app/window_layout.h"
+#include "support/box_pictures.h"
 #include "support/find_control.h"
 
 #include <QIcon>
@@ -117,22 +118,7 @@ private slots:
         }
     }
 
-    void picturesAtTheRatio_data() {
-        // clang-format off
-        QTest::addColumn<QString>("resource");
-        QTest::newRow("Picture1") << ":/images/feeder.jpg";
-        QTest::newRow("Picture2") << ":/images/line.jpg";
-        QTest::newRow("Picture3") << ":/images/logo.jpg";
-        QTest::newRow("Picture4") << ":/images/dia_ext.bmp";
-        QTest::newRow("Picture5") << ":/images/dia_int.bmp";
-        QTest::newRow("Picture6") << ":/images/width.bmp";
-        QTest::newRow("Picture7") << ":/images/thickness.bmp";
-        QTest::newRow("Picture8") << ":/images/length.bmp";
-        QTest::newRow("Picture9") << ":/images/weight.bmp";
-        QTest::newRow("Picture10") << ":/images/flag_it.gif";
-        QTest::newRow("Picture11") << ":/images/flag_uk.gif";
-        // clang-format on
-    }
+    void picturesAtTheRatio_data() { addBoxPictureRows(); }
 
     // Inside its border each box shows its picture at the window's ratio, from the top-left
     // corner and cut off at the border: the plain drawing at 1, the double-density one at 2,

@@ -1,6 +1,7 @@
 #include "app/embedded_fonts.h"
 #include "app/form1.h"
 #include "app/picture_box.h"
+#include "support/box_pictures.h"
 #include "support/find_control.h"
 
 #include <QApplication>
@@ -366,22 +367,7 @@ private slots:
         QCOMPARE(snapshot(), before);
     }
 
-    void pictureBoxesShowTheirPictureUnscaled_data() {
-        // clang-format off
-        QTest::addColumn<QString>("resource");
-        QTest::newRow("Picture1") << ":/images/feeder.jpg";
-        QTest::newRow("Picture2") << ":/images/line.jpg";
-        QTest::newRow("Picture3") << ":/images/logo.jpg";
-        QTest::newRow("Picture4") << ":/images/dia_ext.bmp";
-        QTest::newRow("Picture5") << ":/images/dia_int.bmp";
-        QTest::newRow("Picture6") << ":/images/width.bmp";
-        QTest::newRow("Picture7") << ":/images/thickness.bmp";
-        QTest::newRow("Picture8") << ":/images/length.bmp";
-        QTest::newRow("Picture9") << ":/images/weight.bmp";
-        QTest::newRow("Picture10") << ":/images/flag_it.gif";
-        QTest::newRow("Picture11") << ":/images/flag_uk.gif";
-        // clang-format on
-    }
+    void pictureBoxesShowTheirPictureUnscaled_data() { addBoxPictureRows(); }
 
     void pictureBoxesShowTheirPictureUnscaled() {
         QFETCH(QString, resource);
