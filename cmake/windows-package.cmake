@@ -1,6 +1,8 @@
 # The Windows packages: a portable folder in a zip and an installer with a Start-menu entry
 # and an uninstaller. The program is linked statically, so the program file is all they carry.
 set(CPACK_PACKAGE_NAME Coilmetra)
+# The version as the program, its version record and the Debian package spell it.
+set(CPACK_PACKAGE_VERSION ${COILMETRA_VERSION_TEXT})
 set(CPACK_PACKAGE_VENDOR Coilmetra)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Coilmetra)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Coilmetra)
