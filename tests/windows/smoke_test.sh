@@ -34,6 +34,9 @@ export WINEPREFIX=$out/wine WINEARCH=win64 WINEDEBUG=-all
 # No .NET or HTML engine: the program needs neither, and Wine would offer to download them.
 export WINEDLLOVERRIDES='mscoree,mshtml='
 
+# Whatever happens, no Wine process of this prefix outlives the test.
+trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -140,5 +143,4 @@ for _ in $(seq 100); do
 done
 [[ -e $folder/Coilmetra.exe ]] && fail "the uninstaller left Coilmetra.exe"
 [[ -e $shortcut ]] && fail "the uninstaller left the Start-menu entry"
-/usr/lib/wine/wineserver -k || true
 echo "PASS: Windows program installed, worked and removed under Wine"
