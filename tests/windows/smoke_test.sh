@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Tries the Windows installer where Windows is not: under Wine in a virtual X server, with
+# Italian regional settings, it installs the program silently, starts it from its Start-menu
+# entry, and works the window like a user through the keyboard, reading the
+# fields back through the clipboard: the results and the decimal separator, a typed value
+# that recomputes the weight, the pictures, and the exit button that closes the window; then it uninstalls the program.
+# Usage: smoke_test.sh INSTALLER OUTPUT_FOLDER
+set -euo pipefail
+
+if [[ ${1:-} != --inside ]]; then
+    installer=$(realpath "$1")
+    out=$(realpath -m "$2")
+    images=$(realpath "$(dirname "$0")/../../resources/images")
+    # Wine takes Windows' regional settings from the Linux locale, and only from one that
+    # has been generated on this machine.
+    if ! locale -a 2>/dev/null | grep -qix 'it_IT.utf-\?8'; then
+        sudo=()
+        [[ $(id -u) -ne 0 ]] && sudo=(sudo)
+        "${sudo[@]}" localedef -i it_IT -f UTF-8 it_IT.UTF-8
+    fi
+    rm -rf "$out"
+    mkdir -p "$out"
+    exec env LC_ALL=it_IT.UTF-8 LANG=it_IT.UTF-8 \
+        xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -dpi 96' \
+        "$0" --inside "$installer" "$out" "$images"
+fi
+
+installer=$2
+out=$3
+images=$4
+here=$(dirname "$0")
+wine=/usr/lib/wine/wine64
+export WINEPREFIX=$out/wine WINEARCH=win64 WINEDEBUG=-all
+# No .NET or HTML engine: the program needs neither, and Wine would offer to download them.
+export WINEDLLOVERRIDES='mscoree,mshtml='
+
+# Whatever happens, no Wine process of this prefix outlives the test.
+trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+echo "Preparing a Wine prefix"
+"$wine" wineboot --init >"$out/wineboot.log" 2>&1
+/usr/lib/wine/wineserver -w
+
+echo "Installing silently: $(basename "$installer")"
+timeout 120 "$wine" "$installer" /S
+/usr/lib/wine/wineserver -w
+folder=$WINEPREFIX/drive_c/Program\ Files/Coilmetra
+[[ -f $folder/Coilmetra.exe ]] || fail "no Coilmetra.exe in $folder"
+[[ -f $folder/Uninstall.exe ]] || fail "no uninstaller in $folder"
+shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Coilmetra/Coilmetra.lnk' -print -quit)
+[[ -n $shortcut ]] || fail "no Start-menu entry"
+echo "Installed: ${folder#"$WINEPREFIX/"}, Start-menu entry ${shortcut#"$WINEPREFIX/"}"
+
+# Started through its Start-menu entry; "start /wait" lasts as long as the program.
+"$wine" start /wait /unix "$shortcut" >"$out/program.log" 2>&1 &
+program=$!
+window=
+for _ in $(seq 600); do
+    window=$(xdotool search --name '^Main$' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
+    kill -0 "$program" 2>/dev/null || fail "the program ended before showing its window"
+    sleep 0.1
+done
+[[ -n $window ]] || fail "no window \"Main\" within a minute"
+# Mapped is not yet painted.
+sleep 2
+xdotool windowfocus --sync "$window"
+sleep 0.5
+
+# The focused field's whole text, as a user copies it.
+copy_field() {
+    printf '' | xclip -selection clipboard
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    sleep 0.5
+    xclip -o -selection clipboard 2>/dev/null || true
+}
+tab() {
+    xdotool key --clearmodifiers --repeat "$1" --delay 100 Tab
+    sleep 0.3
+}
+back_tab() {
+    xdotool key --clearmodifiers --repeat "$1" --delay 100 shift+Tab
+    sleep 0.3
+}
+expect_field() {
+    local name=$1 expected=$2 actual
+    actual=$(copy_field)
+    [[ $actual == "$expected" ]] || fail "$name shows \"$actual\", expected \"$expected\""
+    echo "$name: $actual"
+}
+
+# Focus order: txtDiaExt, txtDiaInt, txtLargh, txtSpess, txtPeso, Combo1, txtLungh,
+# Command1, txtPesoSpec. The window opens with the focus in txtDiaExt.
+expect_field txtDiaExt 1000
+tab 4
+expect_field txtPeso '1387,21'
+tab 2
+expect_field txtLungh '196,35'
+tab 2
+expect_field txtPesoSpec '7,85'
+
+import -window "$window" "$out/window-opened.png"
+"$here/find_pictures.py" "$out/window-opened.png" \
+    "$images"/*.jpg "$images"/*.gif "$images"/*.bmp || fail "pictures missing from the window"
+
+# A new external diameter recomputes the weight; the expected one is worked out here from
+# the coil's volume and carbon steel's 7.85 kg/dm³, not taken from the program.
+back_tab 8
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 100 1200
+sleep 0.5
+expect_field txtDiaExt 1200
+weight=$(awk 'BEGIN { w = atan2(0, -1) / 4 * (1200^2 - 500^2) * 300 * 7.85 / 1e6;
+                      s = sprintf("%.2f", w); sub(/\./, ",", s); print s }')
+tab 4
+expect_field txtPeso "$weight"
+import -window "$window" "$out/window-typed.png"
+cmp -s "$out/window-opened.png" "$out/window-typed.png" && fail "the window did not change"
+
+# The exit button closes the window and ends the program.
+tab 3
+xdotool key --clearmodifiers space
+for _ in $(seq 100); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program" 2>/dev/null && fail "the program still runs after the exit button"
+wait "$program" || fail "the program ended with status $?"
+xdotool search --name '^Main$' >/dev/null 2>&1 && fail "the window is still there"
+echo "The exit button closed the window"
+
+echo "Uninstalling"
+timeout 120 "$wine" 'C:\Program Files\Coilmetra\Uninstall.exe' /S
+/usr/lib/wine/wineserver -w
+# The uninstaller copies itself elsewhere and returns at once.
+for _ in $(seq 100); do
+    [[ -e $folder/Coilmetra.exe ]] || break
+    sleep 0.2
+done
+[[ -e $folder/Coilmetra.exe ]] && fail "the uninstaller left Coilmetra.exe"
+[[ -e $shortcut ]] && fail "the uninstaller left the Start-menu entry"
+echo "PASS: Windows program installed, worked and removed under Wine"
