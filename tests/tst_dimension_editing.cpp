@@ -345,10 +345,15 @@ private slots:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         int buttons = 0;
         bool sawBox = false;
-        QTimer::singleShot(0, this, [&] {
+        // Events may be processed before the box opens (they are under Wine), so look until it has.
+        const auto expected = m_watchdog->expectBox();
+        QTimer lookout;
+        lookout.setInterval(10);
+        connect(&lookout, &QTimer::timeout, this, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
+            lookout.stop();
             sawBox = true;
             title = box->windowTitle();
             text = box->text();
@@ -356,7 +361,9 @@ private slots:
             buttons = int(box->buttons().size());
             QTest::keyClick(box, Qt::Key_Return);
         });
+        lookout.start();
         QTest::keyClick(field("txtDiaExt"), Qt::Key_Tab);
+        lookout.stop();
 
         QVERIFY(sawBox);
         QCOMPARE(title, QStringLiteral("Editor"));

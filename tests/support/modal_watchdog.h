@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,6 +25,12 @@ public:
     }
 
     const QStringList &unexpectedBoxes() const { return m_seen; }
+
+    // While the guard lives, a box that opens is the test's to handle.
+    [[nodiscard]] auto expectBox() {
+        m_timer.stop();
+        return qScopeGuard([this] { m_timer.start(); });
+    }
 
 private:
     QTimer m_timer;

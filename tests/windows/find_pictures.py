@@ -27,6 +27,8 @@ def best_place(screen, picture):
     """Top-left corner where picture fits screen best, and the difference there."""
     height, width = picture.shape[:2]
     rows, cols = screen.shape[0] - height + 1, screen.shape[1] - width + 1
+    if rows < 1 or cols < 1:
+        return (0, 0), float("inf")
     squared = np.zeros((rows, cols))
     for channel in range(3):
         s = screen[:, :, channel]

@@ -56,13 +56,19 @@ shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Coilmetra/Coil
 [[ -n $shortcut ]] || fail "no Start-menu entry"
 echo "Installed: ${folder#"$WINEPREFIX/"}, Start-menu entry ${shortcut#"$WINEPREFIX/"}"
 
-# Started through its Start-menu entry; "start /wait" lasts as long as the program.
-"$wine" start /wait /unix "$shortcut" >"$out/program.log" 2>&1 &
-program=$!
+# Started through its Start-menu entry. "start" returns once the entry is opened, even with
+# /wait, so the program is followed by its process: Wine names it by its Windows path.
+"$wine" start /unix "$shortcut" >"$out/program.log" 2>&1
+running() {
+    pgrep -f -x 'C:\\Program Files\\Coilmetra\\Coilmetra\.exe' >/dev/null
+}
 window=
 for _ in $(seq 600); do
     window=$(xdotool search --name '^Main$' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
-    kill -0 "$program" 2>/dev/null || fail "the program ended before showing its window"
+    if ! running; then
+        sleep 1
+        running || fail "the program ended before showing its window"
+    fi
     sleep 0.1
 done
 [[ -n $window ]] || fail "no window \"Main\" within a minute"
@@ -104,8 +110,10 @@ tab 2
 expect_field txtPesoSpec '7,85'
 
 import -window "$window" "$out/window-opened.png"
-"$here/find_pictures.py" "$out/window-opened.png" \
-    "$images"/*.jpg "$images"/*.gif "$images"/*.bmp || fail "pictures missing from the window"
+# At 96 dpi the window shows the pictures drawn for single density.
+mapfile -t pictures < <(find "$images" -maxdepth 1 \( -name '*.jpg' -o -name '*.gif' -o -name '*.bmp' \) \
+    ! -name '*@2x.*' | sort)
+"$here/find_pictures.py" "$out/window-opened.png" "${pictures[@]}" || fail "pictures missing from the window"
 
 # A new external diameter recomputes the weight; the expected one is worked out here from
 # the coil's volume and carbon steel's 7.85 kg/dm³, not taken from the program.
@@ -125,11 +133,10 @@ cmp -s "$out/window-opened.png" "$out/window-typed.png" && fail "the window did 
 tab 3
 xdotool key --clearmodifiers space
 for _ in $(seq 100); do
-    kill -0 "$program" 2>/dev/null || break
+    running || break
     sleep 0.1
 done
-kill -0 "$program" 2>/dev/null && fail "the program still runs after the exit button"
-wait "$program" || fail "the program ended with status $?"
+running && fail "the program still runs after the exit button"
 xdotool search --name '^Main$' >/dev/null 2>&1 && fail "the window is still there"
 echo "The exit button closed the window"
 
