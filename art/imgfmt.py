@@ -99,6 +99,37 @@ def ico_4bpp(path, indices, palette, opaque):
         f.write(image)
 
 
+def ico_join(path, images):
+    """Several images in one icon; images: (directory entry without its offset, image
+    bytes) pairs, as ico_images reads them, smallest first."""
+    offset = 6 + 16 * len(images)
+    with open(path, 'wb') as f:
+        f.write(struct.pack('<HHH', 0, 1, len(images)))
+        for entry, data in images:
+            f.write(entry + struct.pack('<I', offset))
+            offset += len(data)
+        for _, data in images:
+            f.write(data)
+
+
+def ico_images(data):
+    """The images of an icon file, as ico_join takes them."""
+    _, kind, count = struct.unpack_from('<HHH', data)
+    assert kind == 1, 'not an icon'
+    images = []
+    for i in range(count):
+        entry = data[6 + 16 * i:6 + 16 * i + 12]
+        length, offset = struct.unpack_from('<II', data, 6 + 16 * i + 8)
+        images.append((entry, data[offset:offset + length]))
+    return images
+
+
+def ico_png_entry(size, png):
+    """A directory entry for a whole PNG file, which Windows Vista and later read as an icon
+    image; a width or height of 256 is written as 0."""
+    return struct.pack('<BBBBHHI', size % 256, size % 256, 0, 0, 1, 32, len(png))
+
+
 def _lzw(indices, min_code_size):
     """GIF variant of LZW: variable code width, LSB-first bit packing."""
     clear = 1 << min_code_size

@@ -19,8 +19,8 @@ if(CMAKE_INSTALL_BINDIR STREQUAL ".")
 else()
     set(CPACK_NSIS_INSTALLED_ICON_NAME ${CMAKE_INSTALL_BINDIR}\\Coilmetra.exe)
 endif()
-set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/images/coilmetra.ico)
-set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/images/coilmetra.ico)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/windows/coilmetra.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/windows/coilmetra.ico)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # makensis makes a 32-bit installer unless told otherwise, and a 64-bit Windows without its
 # 32-bit half (or a Wine without it) does not run one.

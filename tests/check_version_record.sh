@@ -39,9 +39,20 @@ expect ' VALUE "OriginalFilename", "Coilmetra.exe"'
 expect " VALUE \"FileVersion\", \"$text\""
 expect " VALUE \"ProductVersion\", \"$text\""
 expect ' VALUE "Translation", 0x410, 1200'
-# Every resource in Italian, the icon a single 16 x 16 image of 16 colours.
+# Every resource in Italian. The icon: the 16-colour window icon at 16 x 16, then the
+# larger sizes in full colour (a size of 256 is written as 0).
 expect 'LANGUAGE 16, 1'
-expect ' "\020\020\020\000", 1, 4, 0x128L, 1 /* Element no 1. */'
+expect ' 0, 1, 6, /* Has 6 elements. */'
+expect ' "\020\020\020\000", 1, 4, 0x128L, 1, /* Element no 1. */'
+element=2
+for size in 040 060 100 200 000; do
+    line=$(grep -F "/* Element no $element. */" <<<"$decompiled" || true)
+    if [[ $line != " \"\\$size\\$size\\000\\000\", 1, 32, 0x"*"L, $element"* ]]; then
+        echo "missing: icon element $element, octal $size pixels square in 32 bits"
+        failures=$((failures + 1))
+    fi
+    element=$((element + 1))
+done
 
 strings=$(grep -c '^ VALUE "' <<<"$decompiled")
 if [[ $strings -ne 6 ]]; then
