@@ -1,33 +1,42 @@
 #!/usr/bin/env bash
 # Tries the Windows installer where Windows is not: under Wine in a virtual X server, with
-# Italian regional settings, it installs the program silently, starts it from its Start-menu
-# entry, and works the window like a user through the keyboard, reading the
-# fields back through the clipboard: the results and the decimal separator, a typed value
-# that recomputes the weight, the pictures, and the exit button that closes the window; then it uninstalls the program.
-# Usage: smoke_test.sh INSTALLER OUTPUT_FOLDER
+# the given regional settings (Italian unless told), it installs the program silently,
+# starts it from its Start-menu entry, and works the window like a user through the
+# keyboard, reading the fields back through the clipboard: the results and their decimal
+# separator, a typed value that recomputes the weight, the pictures, and the exit button
+# that closes the window; then it uninstalls the program.
+# Usage: smoke_test.sh INSTALLER OUTPUT_FOLDER [it_IT|en_US]
 set -euo pipefail
 
 if [[ ${1:-} != --inside ]]; then
     installer=$(realpath "$1")
     out=$(realpath -m "$2")
+    region=${3:-it_IT}
     images=$(realpath "$(dirname "$0")/../../resources/images")
+    # The decimal separator Windows has for the region, as Wine gives it.
+    case $region in
+    it_IT) decimal=, ;;
+    en_US) decimal=. ;;
+    *) echo "no expected decimal separator for $region" >&2; exit 2 ;;
+    esac
     # Wine takes Windows' regional settings from the Linux locale, and only from one that
     # has been generated on this machine.
-    if ! locale -a 2>/dev/null | grep -qix 'it_IT.utf-\?8'; then
+    if ! locale -a 2>/dev/null | grep -qix "$region.utf-\?8"; then
         sudo=()
         [[ $(id -u) -ne 0 ]] && sudo=(sudo)
-        "${sudo[@]}" localedef -i it_IT -f UTF-8 it_IT.UTF-8
+        "${sudo[@]}" localedef -i "$region" -f UTF-8 "$region.UTF-8"
     fi
     rm -rf "$out"
     mkdir -p "$out"
-    exec env LC_ALL=it_IT.UTF-8 LANG=it_IT.UTF-8 \
+    exec env LC_ALL="$region.UTF-8" LANG="$region.UTF-8" \
         xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -dpi 96' \
-        "$0" --inside "$installer" "$out" "$images"
+        "$0" --inside "$installer" "$out" "$images" "$decimal"
 fi
 
 installer=$2
 out=$3
 images=$4
+decimal=$5
 here=$(dirname "$0")
 wine=/usr/lib/wine/wine64
 export WINEPREFIX=$out/wine WINEARCH=win64 WINEDEBUG=-all
@@ -103,11 +112,11 @@ expect_field() {
 # Command1, txtPesoSpec. The window opens with the focus in txtDiaExt.
 expect_field txtDiaExt 1000
 tab 4
-expect_field txtPeso '1387,21'
+expect_field txtPeso "1387${decimal}21"
 tab 2
-expect_field txtLungh '196,35'
+expect_field txtLungh "196${decimal}35"
 tab 2
-expect_field txtPesoSpec '7,85'
+expect_field txtPesoSpec "7${decimal}85"
 
 import -window "$window" "$out/window-opened.png"
 # At 96 dpi the window shows the pictures drawn for single density.
@@ -122,8 +131,8 @@ xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 100 1200
 sleep 0.5
 expect_field txtDiaExt 1200
-weight=$(awk 'BEGIN { w = atan2(0, -1) / 4 * (1200^2 - 500^2) * 300 * 7.85 / 1e6;
-                      s = sprintf("%.2f", w); sub(/\./, ",", s); print s }')
+weight=$(awk -v decimal="$decimal" 'BEGIN { w = atan2(0, -1) / 4 * (1200^2 - 500^2) * 300 * 7.85 / 1e6;
+                      s = sprintf("%.2f", w); sub(/\./, decimal, s); print s }')
 tab 4
 expect_field txtPeso "$weight"
 import -window "$window" "$out/window-typed.png"
