@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """Finds each given picture in a screenshot, wherever it is, and fails unless every one is
-there nearly unchanged. Prints where each was found and how far it was off."""
+there nearly unchanged. Prints where each was found and how far it was off.
+Usage: find_pictures.py [--scale N] SCREENSHOT PICTURE...  (N: pixels per logical pixel)"""
 import sys
 
 import numpy as np
 from PIL import Image
 
 # Root-mean-square difference per colour channel (0..255) below which a place shows the
-# picture: decoders round a little differently, a plain or foreign area is far off.
-TOLERANCE = 12.0
+# picture. Qt and Pillow decode alike (0.0 in practice); a 1x picture enlarged in place of
+# the 2x one is 5 or more off, a plain or foreign area far more.
+TOLERANCE = 3.0
 
 
 def load(path):
@@ -44,13 +46,19 @@ def best_place(screen, picture):
 
 
 def main():
-    screen = load(sys.argv[1])
+    args = sys.argv[1:]
+    scale = 1
+    if args[0] == "--scale":
+        scale = int(args[1])
+        args = args[2:]
+    screen = load(args[0])
     failed = False
-    for path in sys.argv[2:]:
+    for path in args[1:]:
         picture = load(path)
-        # A picture box may cut off the picture's far edges; its middle must be whole.
-        margin_y = min(12, picture.shape[0] // 8)
-        margin_x = min(12, picture.shape[1] // 8)
+        # A picture box may cut off up to 12 logical pixels of the picture's far edges; its
+        # middle must be whole.
+        margin_y = min(12 * scale, picture.shape[0] // 8)
+        margin_x = min(12 * scale, picture.shape[1] // 8)
         middle = picture[margin_y:picture.shape[0] - margin_y,
                          margin_x:picture.shape[1] - margin_x]
         (x, y), rms = best_place(screen, middle)

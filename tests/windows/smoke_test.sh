@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Tries the Windows installer where Windows is not: under Wine in a virtual X server, with
-# the given regional settings (Italian unless told), it installs the program silently,
+# the given regional settings (Italian unless told) and display scale (100 % or 200 %),
+# it installs the program silently,
 # starts it from its Start-menu entry, and works the window like a user through the
 # keyboard, reading the fields back through the clipboard: the results and their decimal
 # separator, a typed value that recomputes the weight, the pictures, and the exit button
 # that closes the window; then it uninstalls the program.
-# Usage: smoke_test.sh INSTALLER OUTPUT_FOLDER [it_IT|en_US]
+# Usage: smoke_test.sh INSTALLER OUTPUT_FOLDER [it_IT|en_US] [1|2]
 set -euo pipefail
 
 if [[ ${1:-} != --inside ]]; then
     installer=$(realpath "$1")
     out=$(realpath -m "$2")
     region=${3:-it_IT}
+    scale=${4:-1}
+    [[ $scale == 1 || $scale == 2 ]] || { echo "scale $scale: 1 or 2" >&2; exit 2; }
     images=$(realpath "$(dirname "$0")/../../resources/images")
     # The decimal separator Windows has for the region, as Wine gives it.
     case $region in
@@ -29,14 +32,15 @@ if [[ ${1:-} != --inside ]]; then
     rm -rf "$out"
     mkdir -p "$out"
     exec env LC_ALL="$region.UTF-8" LANG="$region.UTF-8" \
-        xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -dpi 96' \
-        "$0" --inside "$installer" "$out" "$images" "$decimal"
+        xvfb-run --auto-servernum --server-args="-screen 0 $((1280 * scale))x$((1024 * scale))x24" \
+        "$0" --inside "$installer" "$out" "$images" "$decimal" "$scale"
 fi
 
 installer=$2
 out=$3
 images=$4
 decimal=$5
+scale=$6
 here=$(dirname "$0")
 wine=/usr/lib/wine/wine64
 export WINEPREFIX=$out/wine WINEARCH=win64 WINEDEBUG=-all
@@ -53,6 +57,10 @@ fail() {
 
 echo "Preparing a Wine prefix"
 "$wine" wineboot --init >"$out/wineboot.log" 2>&1
+/usr/lib/wine/wineserver -w
+# Windows' display scale, as its settings store it: dots per inch, 96 at 100 %.
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $((96 * scale)) /f \
+    >>"$out/wineboot.log" 2>&1
 /usr/lib/wine/wineserver -w
 
 echo "Installing silently: $(basename "$installer")"
@@ -83,6 +91,10 @@ done
 [[ -n $window ]] || fail "no window \"Main\" within a minute"
 # Mapped is not yet painted.
 sleep 2
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ $WIDTH == $((950 * scale)) && $HEIGHT == $((618 * scale)) ]] ||
+    fail "the window is ${WIDTH}x$HEIGHT pixels at scale $scale"
+echo "Window: ${WIDTH}x$HEIGHT pixels"
 xdotool windowfocus --sync "$window"
 sleep 0.5
 
@@ -119,10 +131,15 @@ tab 2
 expect_field txtPesoSpec "7${decimal}85"
 
 import -window "$window" "$out/window-opened.png"
-# At 96 dpi the window shows the pictures drawn for single density.
+# At 100 % the window shows the pictures drawn for single density, at 200 % the @2x ones.
+if [[ $scale == 2 ]]; then
+    drawn=(-name '*@2x.*')
+else
+    drawn=('!' -name '*@2x.*')
+fi
 mapfile -t pictures < <(find "$images" -maxdepth 1 \( -name '*.jpg' -o -name '*.gif' -o -name '*.bmp' \) \
-    ! -name '*@2x.*' | sort)
-"$here/find_pictures.py" "$out/window-opened.png" "${pictures[@]}" || fail "pictures missing from the window"
+    "${drawn[@]}" | sort)
+"$here/find_pictures.py" --scale "$scale" "$out/window-opened.png" "${pictures[@]}" || fail "pictures missing from the window"
 
 # A new external diameter recomputes the weight; the expected one is worked out here from
 # the coil's volume and carbon steel's 7.85 kg/dm³, not taken from the program.
