@@ -73,6 +73,20 @@ shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Coilmetra/Coil
 [[ -n $shortcut ]] || fail "no Start-menu entry"
 echo "Installed: ${folder#"$WINEPREFIX/"}, Start-menu entry ${shortcut#"$WINEPREFIX/"}"
 
+# What Windows lists under installed apps, with the version the installer's name carries.
+version=$(basename "$installer")
+version=${version#Coilmetra-}
+version=${version%-setup.exe}
+listed=$("$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Coilmetra' |
+    tr -d '\r')
+for value in "DisplayName=Coilmetra" "DisplayVersion=$version" "Publisher=Coilmetra S.r.l." \
+    'DisplayIcon=C:\Program Files\Coilmetra\Coilmetra.exe' \
+    'UninstallString="C:\Program Files\Coilmetra\Uninstall.exe"'; do
+    grep -qxF "    ${value%%=*}    REG_SZ    ${value#*=}" <<<"$listed" ||
+        fail "installed apps do not list ${value%%=*} as ${value#*=}"
+done
+echo "Listed among installed apps as Coilmetra $version"
+
 # Started through its Start-menu entry. "start" returns once the entry is opened, even with
 # /wait, so the program is followed by its process: Wine names it by its Windows path.
 "$wine" start /unix "$shortcut" >"$out/program.log" 2>&1
@@ -176,4 +190,7 @@ for _ in $(seq 100); do
 done
 [[ -e $folder/Coilmetra.exe ]] && fail "the uninstaller left Coilmetra.exe"
 [[ -e $shortcut ]] && fail "the uninstaller left the Start-menu entry"
+[[ -e $folder ]] && fail "the uninstaller left $(ls -A "$folder" | tr '\n' ' ')in the program's folder"
+"$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Coilmetra' \
+    >/dev/null 2>&1 && fail "the program is still listed among installed apps"
 echo "PASS: Windows program installed, worked and removed under Wine"
