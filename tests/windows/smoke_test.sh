@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # Tries the Windows installer where Windows is not: under Wine in a virtual X server, with
-# the given regional settings (Italian unless told) and display scale (100 % or 200 %),
-# it installs the program silently,
-# starts it from its Start-menu entry, and works the window like a user through the
-# keyboard, reading the fields back through the clipboard: the results and their decimal
-# separator, a typed value that recomputes the weight, the pictures, and the exit button
-# that closes the window; then it uninstalls the program.
+# the given regional settings (Italian unless told) and display scale (100 % or 200 %), it
+# installs the program silently, starts it from its Start-menu entry, and works the window
+# like a user through the keyboard, reading the fields back through the clipboard: the
+# results and their decimal separator, a typed value that recomputes the weight, the
+# pictures, and the exit button that closes the window; then it uninstalls the program.
 # Usage: smoke_test.sh INSTALLER OUTPUT_FOLDER [it_IT|en_US] [1|2]
 set -euo pipefail
 
