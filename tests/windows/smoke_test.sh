@@ -49,10 +49,7 @@ export WINEDLLOVERRIDES='mscoree,mshtml='
 # Whatever happens, no Wine process of this prefix outlives the test.
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$here/../../scripts/lib/common.sh"
 
 echo "Preparing a Wine prefix"
 "$wine" wineboot --init >"$out/wineboot.log" 2>&1
