@@ -43,3 +43,37 @@ wait_for_window() {
     done
     return 1
 }
+
+# The code name of a Debian release number: 12 gives bookworm.
+debian_codename() {
+    case $1 in
+    12) echo bookworm ;;
+    13) echo trixie ;;
+    *) fail "Debian $1 is not a release this project is built for" ;;
+    esac
+}
+
+# The release this machine runs, as a number (12, 13).
+this_debian_release() {
+    (source /etc/os-release && echo "${VERSION_ID%%.*}")
+}
+
+# Configures and builds a CMake preset, and fails on any compiler or CMake warning in what
+# was built this time. Extra arguments go to the configure step.
+build_preset() {
+    local preset=$1 log
+    shift
+    log=$(mktemp)
+    if ! { cmake --preset "$preset" "$@" && cmake --build --preset "$preset" -j "$(nproc)"; } >"$log" 2>&1; then
+        tail -n 60 "$log"
+        rm -f "$log"
+        return 1
+    fi
+    if grep -E 'warning:|CMake Warning|CMake Deprecation Warning' "$log"; then
+        echo "FAIL: the $preset build has warnings"
+        rm -f "$log"
+        return 1
+    fi
+    tail -n 1 "$log"
+    rm -f "$log"
+}
