@@ -8,6 +8,8 @@
 // The editing rules are checked against a plain recursive model that does what the rules
 // say to the letter, nesting once per write. Both must give the same trace.
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString randomText(QRandomGenerator &random, qsizetype maxLength, QStringView alphabet) {
@@ -188,10 +190,10 @@ private slots:
         QTest::addColumn<QStringList>("trace");
         QTest::newRow("point is the separator") << QLocale(QLocale::English, QLocale::UnitedStates) << "1.5" << QStringList{"calcola with 1.5", "end 1.5 value 15"};
         QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany) << "1.5" << QStringList{"calcola with 1,5", "calcola with 1,5", "end 1,5 value 15"};
-        QTest::newRow("Arabic separator") << QLocale(QLocale::Arabic, QLocale::Egypt) << "1.5" << QStringList{u"calcola with 1\u066b5"_qs, u"calcola with 1\u066b5"_qs, u"end 1\u066b5 value 15"_qs};
-        QTest::newRow("Persian digits") << QLocale(QLocale::Persian, QLocale::Iran) << u"\u06f2.\u06f5"_qs << QStringList{u"calcola with \u06f2\u066b\u06f5"_qs, u"calcola with \u06f2\u066b\u06f5"_qs, u"end \u06f2\u066b\u06f5 value 25"_qs};
-        QTest::newRow("two points, Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "1.2.3" << QStringList{u"end 1\u066b2\u066b3 value 10000"_qs};
-        QTest::newRow("refused, Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "3000.5" << QStringList{u"warning at 3000\u066b5"_qs, u"calcola with 3000\u066b"_qs, u"calcola with 3000\u066b"_qs, u"end 3000\u066b value 30000"_qs};
+        QTest::newRow("Arabic separator") << QLocale(QLocale::Arabic, QLocale::Egypt) << "1.5" << QStringList{u"calcola with 1\u066b5"_s, u"calcola with 1\u066b5"_s, u"end 1\u066b5 value 15"_s};
+        QTest::newRow("Persian digits") << QLocale(QLocale::Persian, QLocale::Iran) << u"\u06f2.\u06f5"_s << QStringList{u"calcola with \u06f2\u066b\u06f5"_s, u"calcola with \u06f2\u066b\u06f5"_s, u"end \u06f2\u066b\u06f5 value 25"_s};
+        QTest::newRow("two points, Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "1.2.3" << QStringList{u"end 1\u066b2\u066b3 value 10000"_s};
+        QTest::newRow("refused, Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "3000.5" << QStringList{u"warning at 3000\u066b5"_s, u"calcola with 3000\u066b"_s, u"calcola with 3000\u066b"_s, u"end 3000\u066b value 30000"_s};
         // clang-format on
     }
 
