@@ -16,7 +16,7 @@
 // its first kMaxLength. Each dropped character costs one conversion of what is left, by
 // the locale itself, so an edit converts at most kMaxLength characters per character it
 // drops, plus kMaxLength. The widest number the fields accept has 7 characters; at 256,
-// dropping every character takes about 2 ms, where 1024 would take 25.
+// dropping every character takes a few milliseconds, where 1024 would take up to 50.
 //
 // Warnings: one edit shows at most kMaxWarnings range messages. Past that the last
 // characters go on being dropped one at a time, silently, until the text fits, so the
