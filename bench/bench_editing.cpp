@@ -47,6 +47,8 @@ static void BM_TypeOneDigit(benchmark::State &state) {
 BENCHMARK(BM_TypeOneDigit);
 
 // A pasted number of the given length, every character of which is dropped but three.
+// Each dropped character costs a conversion of what is left, up to the field's length;
+// a longer paste costs no more, as the field keeps only that many.
 static void BM_PasteLongNumber(benchmark::State &state) {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     EditDescriptors descriptors;
@@ -58,8 +60,7 @@ static void BM_PasteLongNumber(benchmark::State &state) {
         field.edit(digits);
         field.edit(fraction);
     }
-    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_PasteLongNumber)->RangeMultiplier(8)->Range(1 << 8, 1 << 20)->Complexity();
+BENCHMARK(BM_PasteLongNumber)->RangeMultiplier(4)->Range(1 << 4, 1 << 20);
 
 BENCHMARK_MAIN();

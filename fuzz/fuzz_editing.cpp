@@ -3,6 +3,7 @@
 #include "support/editing_model.h"
 #include "support/locale_pieces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -10,25 +11,20 @@
 
 // Drives one dimension field through a sequence of edits in a locale, all chosen by the
 // input, and stops at the first broken promise:
-// - an edit converts at most kWorkPerCharacter characters per character of its text, plus
-//   a fixed number of bounded conversions;
+// - an edit converts at most kept × (dropped + 1) characters, where kept is the length it
+//   keeps of the text (at most DimensionFieldEditor::kMaxLength) and dropped the number of
+//   characters it takes off;
 // - an edit shows at most DimensionFieldEditor::kMaxWarnings warnings;
 // - a recomputation only ever sees an accepted, finite number, and finite results;
-// - for texts short enough for the recursive model, the editor leaves the same trace, text
-//   and stored value as the model.
+// - the editor leaves the same trace, text and stored value as the recursive model.
 //
 // Input: two bytes choose the locale among all Qt knows, one the field, then each edit is
 // an operation byte followed by its arguments (see applyEdit).
 
 namespace {
 
-constexpr qsizetype kModelLength = 300;
 constexpr qsizetype kLongestText = 20000;
 constexpr int kMostEdits = 24;
-// Linear part and fixed part of an edit's work: the fixed part is a bounded number of
-// conversions of canonical texts of at most 814 characters.
-constexpr double kWorkPerCharacter = 4;
-constexpr double kWorkPerEdit = 24000;
 
 class Input {
 public:
@@ -50,7 +46,8 @@ private:
     std::abort();
 }
 
-// The editor in a field that checks every recomputation.
+// The editor in a field that checks every recomputation. Its own conversions are counted
+// apart from the editor's.
 class CheckedField : public NotifyingField {
 public:
     CheckedField(EditField &descriptor, bool mustBePositive, QStringList &trace)
@@ -58,6 +55,7 @@ public:
         , m_descriptor(descriptor) {}
 
     void calcola() override {
+        checkingWork += std::uint64_t(text().size());
         const platform::ParsedNumber parsed = platform::parseNumber(text());
         if (parsed.kind != platform::ParsedNumber::Kind::Finite)
             fail("recomputed on a text that is no finite number", text());
@@ -70,6 +68,8 @@ public:
             fail("a result is not finite", text());
         NotifyingField::calcola();
     }
+
+    std::uint64_t checkingWork = 0;
 
 private:
     EditField &m_descriptor;
@@ -135,30 +135,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (text.size() > kLongestText)
             break;
         trace.clear();
-        const std::uint64_t before = platform::convertedCharacters();
         if (text.isNull()) {
             checked.m_editor.validate();
             continue;
         }
 
         EditField modelDescriptor = descriptor;
+        const std::uint64_t before = platform::convertedCharacters() - checked.checkingWork;
         checked.edit(text);
-        const double work = double(platform::convertedCharacters() - before);
-        if (work > kWorkPerCharacter * double(text.size()) + kWorkPerEdit)
+        const std::uint64_t work = platform::convertedCharacters() - checked.checkingWork - before;
+        const auto kept =
+            std::uint64_t(std::min<qsizetype>(text.size(), DimensionFieldEditor::kMaxLength));
+        const std::uint64_t dropped = kept - std::uint64_t(checked.text().size());
+        if (work > kept * (dropped + 1))
             fail("an edit worked too hard", QString::number(work) + " for " + text);
         if (trace.filter(QStringLiteral("warning")).size() > DimensionFieldEditor::kMaxWarnings)
             fail("too many warnings", text);
 
-        if (text.size() <= kModelLength) {
-            QStringList modelTrace;
-            RecursiveModel model(modelDescriptor, field.mustBePositive, modelTrace);
-            model.edit(text);
-            modelTrace << finalEntry(model.text(), modelDescriptor.Value);
-            trace << finalEntry(checked.text(), descriptor.Value);
-            if (trace != modelTrace)
-                fail("editor and model differ",
-                     trace.join(u'\n') + "\n--- model:\n" + modelTrace.join(u'\n'));
-        }
+        QStringList modelTrace;
+        RecursiveModel model(modelDescriptor, field.mustBePositive, modelTrace);
+        model.edit(text);
+        modelTrace << finalEntry(model.text(), modelDescriptor.Value);
+        trace << finalEntry(checked.text(), descriptor.Value);
+        if (trace != modelTrace)
+            fail("editor and model differ",
+                 trace.join(u'\n') + "\n--- model:\n" + modelTrace.join(u'\n'));
     }
     return 0;
 }

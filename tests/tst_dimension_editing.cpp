@@ -374,10 +374,10 @@ private slots:
         QCOMPARE(m_form->focusWidget(), field("txtDiaExt"));
     }
 
-    // A field keeps the first 4096 characters of a longer paste and edits them as usual.
+    // A field keeps the first 256 characters of a longer paste and edits them as usual.
     void megabytePasteNeitherCrashesNorBuriesTheUser() {
         QLineEdit *target = field("txtDiaExt");
-        constexpr qsizetype kKept = 4096;
+        constexpr qsizetype kKept = 256;
         recordWarningsOf(target);
         edit(target, Edit::PasteOver, QString(1 << 20, u'9'));
         QCOMPARE(m_warnings->size(), 12);

@@ -1,14 +1,14 @@
-#include "input/prefix_evaluator.h"
 #include "platform/locale_numbers.h"
 #include "support/editing_model.h"
 #include "support/locale_pieces.h"
-#include "support/rounding_edges.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 // The editing rules are checked against a plain recursive model that does what the rules
 // say to the letter, nesting once per write. Both must give the same trace.
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -41,7 +41,8 @@ private slots:
             "1e400", "-1e400", " 5 ", ",5", "5,", "2147483647", "99999999999", "-99999",
             QString(40, u'9'), "3000," + QString(80, u'9'), "0," + QString(90, u'0') + "4",
             "-" + QString(70, u'9'), "  " + QString(70, u'8') + "  ", QString(30, u'.'),
-            "5" + QString(20, u'.'), "2999," + QString(100, u'9') + "x"};
+            "5" + QString(20, u'.'), "2999," + QString(100, u'9') + "x", QString(300, u'9'),
+            QString(255, u' ') + "1.5"};
         for (int f = 0; f < 4; ++f) {
             for (const QString &text : limits)
                 QTest::addRow("%s [%s]", kFields[f].name, qPrintable(text)) << f << text;
@@ -91,6 +92,18 @@ private slots:
         QTest::newRow("a number beyond a double is out of range")
             << 2 << "1e400" << QStringList{"warning at 1e400", "warning at 1e40", "warning at 1e4",
                                            "end 1e value 100000"};
+        const QString blanks(254, u' ');
+        QTest::newRow("a long paste keeps its first 256 characters")
+            << 0 << blanks + "1500" << QStringList{"calcola with " + blanks + "15", "end " + blanks + "15 value 150"};
+        QTest::newRow("points beyond the first 256 characters stay out")
+            << 0 << "1" + QString(254, u'0') + "1.5" << QStringList{
+                   "warning at 1" + QString(254, u'0') + "1", "warning at 1" + QString(254, u'0'),
+                   "warning at 1" + QString(253, u'0'), "warning at 1" + QString(252, u'0'),
+                   "warning at 1" + QString(251, u'0'), "warning at 1" + QString(250, u'0'),
+                   "warning at 1" + QString(249, u'0'), "warning at 1" + QString(248, u'0'),
+                   "warning at 1" + QString(247, u'0'), "warning at 1" + QString(246, u'0'),
+                   "warning at 1" + QString(245, u'0'), "warning at 1" + QString(244, u'0'),
+                   "calcola with 1000", "end 1000 value 10000"};
         // clang-format on
     }
 
@@ -113,16 +126,19 @@ private slots:
         descriptors.EditInit();
         QStringList trace;
         NotifyingField field(descriptors.fldDiaExt, false, trace);
-        // Half a million points and a megabyte of digits: the recursion would nest a
-        // million times; here a handful of writes are made.
-        field.edit(QString(1 << 19, u'.') + QString(1 << 20, u'9'));
-        QVERIFY2(field.writes <= DimensionFieldEditor::kMaxWarnings + 3,
+        // The recursion would nest once per point and once per dropped character; here a
+        // handful of writes are made, whatever the length of the paste.
+        field.edit(QString(255, u'.') + QString(1 << 20, u'9'));
+        QVERIFY2(field.writes <= DimensionFieldEditor::kMaxWarnings + 4,
                  qPrintable(QString::number(field.writes)));
-        QCOMPARE(field.text(), QString(1 << 19, u',') + QString(1 << 20, u'9'));
+        QCOMPARE(field.text(), QString(255, u',') + u'9');
         QVERIFY(trace.filter(QStringLiteral("warning")).isEmpty()); // commas: no number
 
         trace.clear();
+        field.writes = 0;
         field.edit(QString(1 << 20, u'9'));
+        QVERIFY2(field.writes <= DimensionFieldEditor::kMaxWarnings + 4,
+                 qPrintable(QString::number(field.writes)));
         QCOMPARE(trace.filter(QStringLiteral("warning")).size(),
                  DimensionFieldEditor::kMaxWarnings);
         QCOMPARE(field.text(), QStringLiteral("999"));
@@ -174,10 +190,10 @@ private slots:
         QTest::addColumn<QStringList>("trace");
         QTest::newRow("point is the separator") << QLocale(QLocale::English, QLocale::UnitedStates) << "1.5" << QStringList{"calcola with 1.5", "end 1.5 value 15"};
         QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany) << "1.5" << QStringList{"calcola with 1,5", "calcola with 1,5", "end 1,5 value 15"};
-        QTest::newRow("Arabic separator") << QLocale(QLocale::Arabic, QLocale::Egypt) << "1.5" << QStringList{u"calcola with 1\u066b5"_qs, u"calcola with 1\u066b5"_qs, u"end 1\u066b5 value 15"_qs};
-        QTest::newRow("Persian digits") << QLocale(QLocale::Persian, QLocale::Iran) << u"\u06f2.\u06f5"_qs << QStringList{u"calcola with \u06f2\u066b\u06f5"_qs, u"calcola with \u06f2\u066b\u06f5"_qs, u"end \u06f2\u066b\u06f5 value 25"_qs};
-        QTest::newRow("two points, Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "1.2.3" << QStringList{u"end 1\u066b2\u066b3 value 10000"_qs};
-        QTest::newRow("refused, Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "3000.5" << QStringList{u"warning at 3000\u066b5"_qs, u"calcola with 3000\u066b"_qs, u"calcola with 3000\u066b"_qs, u"end 3000\u066b value 30000"_qs};
+        QTest::newRow("Arabic separator") << QLocale(QLocale::Arabic, QLocale::Egypt) << "1.5" << QStringList{u"calcola with 1\u066b5"_s, u"calcola with 1\u066b5"_s, u"end 1\u066b5 value 15"_s};
+        QTest::newRow("Persian digits") << QLocale(QLocale::Persian, QLocale::Iran) << u"\u06f2.\u06f5"_s << QStringList{u"calcola with \u06f2\u066b\u06f5"_s, u"calcola with \u06f2\u066b\u06f5"_s, u"end \u06f2\u066b\u06f5 value 25"_s};
+        QTest::newRow("two points, Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "1.2.3" << QStringList{u"end 1\u066b2\u066b3 value 10000"_s};
+        QTest::newRow("refused, Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "3000.5" << QStringList{u"warning at 3000\u066b5"_s, u"calcola with 3000\u066b"_s, u"calcola with 3000\u066b"_s, u"end 3000\u066b value 30000"_s};
         // clang-format on
     }
 
@@ -217,21 +233,14 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     }
 
-    // One edit's work, counted in characters handed to the exact conversion, stays within
-    // a small multiple of the text's length in every locale, whatever the text is built
-    // from: the locale's digits, signs, separators, exponent symbol and blanks.
-    void workStaysLinearInEveryLocale() {
-        // Past a few thousand characters the fixed part of an edit's work (a bounded number
-        // of conversions of at most 810 characters) is below one character's share.
-        constexpr qsizetype kLength = 3000;
-        constexpr double kWorkPerCharacter = 4;
-        double mostWork = 0;
-        QString worstCase;
-        const QString halfway = halfwayAbove(3000.05).replace(u'.', u',');
-        const QString half = halfSmallestDouble().replace(u'.', u',');
-        const QList<QLocale> all = QLocale::matchingLocales(
-            QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
-        for (const QLocale &locale : all) {
+    // One edit asks the locale about the text it keeps and about every shorter text it
+    // drops to, and nothing else: it converts at most kept × (dropped + 1) characters,
+    // where kept is the length it keeps of the paste (at most kMaxLength) and dropped the
+    // characters it takes off. So an edit's work never exceeds kMaxLength per character
+    // pasted, plus kMaxLength, however long the paste and whatever it is made of.
+    void workIsBoundedByTheDroppedCharacters() {
+        constexpr qsizetype kPasted = 1 << 20;
+        for (const QLocale &locale : localesThatWriteNumbersApart()) {
             QLocale::setDefault(locale);
             const auto digit = [&](int value) {
                 const char32_t code = locale.zeroDigit().toUcs4().value(0) + value;
@@ -254,35 +263,26 @@ private slots:
                 }
                 return text;
             };
-            const auto run = [&](const QString &piece) {
-                QString text;
-                while (text.size() < kLength)
-                    text += piece;
-                return text;
+            const auto run = [&](const QString &start, const QString &piece, qsizetype length) {
+                return (start + piece.repeated(length / piece.size() + 1)).left(length);
             };
-            const QString nines = run(digit(9));
-            const QString blanks = run(QStringLiteral("\t\u00a0 \u202f\u3000"));
+            const QString blanks = QStringLiteral("\t\u00a0 \u202f\u3000");
             const QStringList texts{
-                nines,
-                run(digit(1)),
-                written(u"-") + nines,
-                written(u"1e") + nines,
-                written(u"1e308") + run(digit(0)),
-                written(u"1e-") + run(digit(0)) + digit(5),
-                written(u"0,") + run(digit(0)) + digit(1) + nines,
-                written(u"0,") + QString(330, digit(0).front()) + nines,
-                written(u"3000,05") + run(digit(0)) + digit(1),
-                written(u"0,0") + run(digit(0)) + written(u"e") + nines,
-                blanks + nines,
-                written(u"99999") + blanks,
-                QStringLiteral("\t") + written(u"-12,5") + blanks,
-                run(digit(9) + locale.groupSeparator() + digit(9)),
-                run(written(u"1,e-")),
-                run(digit(9) + locale.exponential()),
-                // On a rounding boundary of a double, where every digit counts.
-                written(halfway) + run(digit(0)) + digit(1),
-                written(half) + run(digit(0)) + digit(1),
-                written(u"-") + written(half.left(500)) + nines,
+                run({}, digit(9), kPasted),
+                run({}, QStringLiteral("9"), kPasted),
+                run(written(u"-"), digit(9), kPasted),
+                run(written(u"1e"), digit(9), kPasted),
+                run(written(u"0,"), digit(0), kPasted),
+                run(written(u"3000,05"), digit(0), kPasted),
+                run(blanks, digit(9), kPasted),
+                run(written(u"99999"), blanks, kPasted),
+                run(QStringLiteral("\t") + written(u"-12,5"), blanks, kPasted),
+                run({}, digit(9) + locale.groupSeparator() + digit(9), kPasted),
+                run({}, digit(9) + locale.exponential(), kPasted),
+                run({}, QStringLiteral("."), kPasted),
+                // Shorter than the field's length: nothing is cut.
+                run({}, digit(9), 100),
+                written(u"2999,5"),
             };
             for (int i = 0; i < texts.size(); ++i) {
                 EditDescriptors descriptors;
@@ -293,66 +293,23 @@ private slots:
                                          trace);
                 const quint64 before = platform::convertedCharacters();
                 notifying.edit(texts[i]);
-                const double work =
-                    double(platform::convertedCharacters() - before) / texts[i].size();
-                if (work > mostWork) {
-                    mostWork = work;
-                    worstCase = QStringLiteral("%1, text %2").arg(locale.name()).arg(i);
-                }
+                const quint64 work = platform::convertedCharacters() - before;
+                const qsizetype kept =
+                    qMin(texts[i].size(), qsizetype(DimensionFieldEditor::kMaxLength));
+                const qsizetype dropped = kept - notifying.text().size();
+                QVERIFY2(work <= quint64(kept * (dropped + 1)),
+                         qPrintable(QStringLiteral("%1, text %2: %3 characters converted to "
+                                                   "drop %4 of %5")
+                                        .arg(locale.name())
+                                        .arg(i)
+                                        .arg(work)
+                                        .arg(dropped)
+                                        .arg(kept)));
                 QVERIFY(trace.filter(QStringLiteral("warning")).size() <=
                         DimensionFieldEditor::kMaxWarnings);
             }
         }
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        qInfo("most work in one edit: %.2f characters converted per character of text (%s)",
-              mostWork, qPrintable(worstCase));
-        QVERIFY2(mostWork <= kWorkPerCharacter, qPrintable(worstCase));
-    }
-
-    // The shortcut for long texts must judge every prefix as the exact conversion does.
-    void prefixesJudgedExactly_data() {
-        // clang-format off
-        QTest::addColumn<int>("field");
-        QTest::addColumn<QString>("text");
-        QRandomGenerator random(7);
-        const QStringList shapes{
-            "9999999", "3000,", "2999,", "0,", "-", "+", "  ", "20,", "0000000", "1", "0,00"};
-        for (int f = 0; f < 4; ++f) {
-            for (int i = 0; i < 40; ++i) {
-                QString text = shapes[random.bounded(int(shapes.size()))];
-                text += randomText(random, 120, u"00000999995123,");
-                if (random.bounded(3) == 0)
-                    text += QString(random.bounded(5), u' ');
-                QTest::addRow("%s %d", kFields[f].name, i) << f << text;
-            }
-        }
-        QTest::addRow("long fraction at the limit") << 0 << "3000,0" + QString(100, u'4');
-        QTest::addRow("long fraction at the tie") << 0 << "3000,05" + QString(100, u'0');
-        QTest::addRow("just above the tie") << 0 << "3000,05" + QString(100, u'0') + "1";
-        QTest::addRow("tiny") << 3 << "0," + QString(30, u'0') + QString(60, u'7');
-        QTest::addRow("tinier") << 3 << "0," + QString(250, u'0') + QString(60, u'7');
-        QTest::addRow("tiniest") << 0 << "0," + QString(320, u'0') + QString(60, u'7');
-        QTest::addRow("negative long fraction") << 1 << "-12," + QString(90, u'3');
-        // clang-format on
-    }
-
-    void prefixesJudgedExactly() {
-        QFETCH(int, field);
-        QFETCH(QString, text);
-        EditDescriptors descriptors;
-        descriptors.EditInit();
-        const EditField &descriptor = descriptors.*kFields[field].descriptor;
-        const bool positive = kFields[field].mustBePositive;
-        const QLocale locale;
-        const PrefixEvaluator prefixes(text, descriptor, positive, locale);
-        for (qsizetype length = text.size(); length >= 0; --length) {
-            const FieldStep quick = prefixes.evaluate(length);
-            const FieldStep exact =
-                evaluateFieldText(QStringView(text).left(length), descriptor, positive, locale);
-            QCOMPARE(quick.outcome, exact.outcome);
-            if (quick.scaled)
-                QCOMPARE(*quick.scaled, *exact.scaled);
-        }
     }
 };
 

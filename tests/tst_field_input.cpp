@@ -94,11 +94,14 @@ private:
         return drop.isAccepted();
     }
 
-    // Chooses Paste in the field's own context menu, with the mouse.
+    // Right-clicks the field and chooses Paste in its own context menu, with the mouse.
+    // The right click goes through the window, as the window system delivers it. A menu
+    // takes a click only once the pointer has moved since it opened, which Qt 6.8 judges
+    // from the pointer events it has seen: there, a menu opened by a bare context menu
+    // event, with no pointer event before it, ignores the click.
     void pasteFromContextMenu(QLineEdit *target) {
-        const QPoint at = target->rect().center();
-        QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-        QApplication::sendEvent(target, &request);
+        const QPoint at = target->mapTo(m_form.get(), target->rect().center());
+        QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         // The entries carry no names; Paste is the one that shows the paste shortcut.

@@ -125,8 +125,10 @@ private slots:
         QCOMPARE(field->isReadOnly(), readOnly);
         QVERIFY(field->alignment() & Qt::AlignRight);
         QVERIFY(field->focusPolicy() & Qt::TabFocus);
-        // Long enough for any number, short enough to lay out at once.
-        QCOMPARE(field->maxLength(), 4096);
+        // The fields the user edits: long enough for any number, short enough to judge
+        // every shorter text at once.
+        if (!readOnly)
+            QCOMPARE(field->maxLength(), 256);
     }
 
     void initialTextsLeaveDescriptorsAsInitialised() {

@@ -28,16 +28,11 @@
 
 namespace {
 
-constexpr int kLongestText = 4096;
-
 QLineEdit *makeTextField(QWidget *parent, const char *name, const QString &text, bool locked) {
     auto *field = new QLineEdit(text, parent);
     field->setObjectName(QLatin1String(name));
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setReadOnly(locked);
-    // What is kept of a longer paste is edited by the same rules; a cap keeps each of
-    // the editor's rewrites of the field cheap for the line edit's layout.
-    field->setMaxLength(kLongestText);
     return field;
 }
 

@@ -1,7 +1,6 @@
 #include "input/dimension_field_editor.h"
 
 #include "input/field_step.h"
-#include "input/prefix_evaluator.h"
 #include "platform/locale_numbers.h"
 
 #include <QLocale>
@@ -20,6 +19,12 @@ void DimensionFieldEditor::change() {
     const QScopedValueRollback writing(m_writing, true);
 
     QString text = m_field.text();
+    // The window's fields keep no more than this themselves (QLineEdit::setMaxLength).
+    if (text.size() > kMaxLength) {
+        m_field.setText(text.left(kMaxLength));
+        text = m_field.text();
+    }
+
     // Where the point is not the decimal separator, a typed point means one: no keyboard
     // has to offer the locale's own. Where it is, it must stay.
     qsizetype replacedPoints = 0;
@@ -42,13 +47,14 @@ void DimensionFieldEditor::change() {
 }
 
 bool DimensionFieldEditor::dropUntilItFits(const QString &text) {
-    // Every text judged below is a prefix of this one.
-    const PrefixEvaluator prefixes(text, m_descriptor, m_mustBePositive, QLocale());
+    // Every text judged below is a prefix of this one, and the locale is asked about each.
+    const QLocale locale;
     qsizetype length = text.size();
     int warnings = 0;
     FieldStep step;
     for (;; --length) {
-        step = prefixes.evaluate(length);
+        step = evaluateFieldText(QStringView(text).left(length), m_descriptor, m_mustBePositive,
+                                 locale);
         if (!step.storesValue())
             break;
         m_descriptor.Value = *step.scaled;

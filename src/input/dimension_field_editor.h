@@ -12,11 +12,18 @@
 // warnings, stored values and recomputations in the same order from one flat loop: its
 // own writes re-enter change() only to return at once.
 //
+// Length: a field holds at most kMaxLength characters, and a longer text is first cut to
+// its first kMaxLength. Each dropped character costs one conversion of what is left, by
+// the locale itself, so an edit converts at most kMaxLength characters per character it
+// drops, plus kMaxLength. The widest number the fields accept has 7 characters; at 256,
+// dropping every character takes a few milliseconds, where 1024 would take up to 50.
+//
 // Warnings: one edit shows at most kMaxWarnings range messages. Past that the last
 // characters go on being dropped one at a time, silently, until the text fits, so the
 // field ends exactly as it would have after all the messages.
 class DimensionFieldEditor {
 public:
+    static constexpr int kMaxLength = 256;
     static constexpr int kMaxWarnings = 12;
 
     class Field {

@@ -11,6 +11,9 @@ DimensionInput::DimensionInput(QLineEdit *lineEdit, EditField &descriptor, bool 
     // A drop would put text in the field without the focus, so nothing would ever check
     // it when the user moves on; the fields refuse drops, like native single-line fields.
     m_lineEdit->setAcceptDrops(false);
+    // The line edit keeps the first characters of a longer paste, which the editor then
+    // edits by the same rules.
+    m_lineEdit->setMaxLength(DimensionFieldEditor::kMaxLength);
     m_lineEdit->setValidator(new platform::SingleLineValidator(m_lineEdit));
 }
 

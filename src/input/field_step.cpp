@@ -10,11 +10,7 @@ double scaleFactor(const EditField &descriptor) {
 
 FieldStep evaluateFieldText(QStringView text, const EditField &descriptor, bool mustBePositive,
                             const QLocale &locale) {
-    return judgeNumber(platform::parseNumber(text, locale), descriptor, mustBePositive);
-}
-
-FieldStep judgeNumber(const platform::ParsedNumber &parsed, const EditField &descriptor,
-                      bool mustBePositive) {
+    const platform::ParsedNumber parsed = platform::parseNumber(text, locale);
     if (!parsed.isNumber())
         return {FieldStep::Outcome::NotANumber, std::nullopt};
     if (mustBePositive && !(parsed.value > 0))

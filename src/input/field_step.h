@@ -1,7 +1,6 @@
 #pragma once
 
 #include "edit/edit_field.h"
-#include "platform/locale_numbers.h"
 
 #include <QLocale>
 #include <QStringView>
@@ -24,18 +23,12 @@ struct FieldStep {
     std::optional<std::int32_t> scaled;
 
     bool storesValue() const { return outcome == Outcome::Accepted || outcome == Outcome::Refused; }
-    friend bool operator==(const FieldStep &, const FieldStep &) = default;
 };
 
 // The scale factor of a descriptor: 10 to the power of its decimals.
 double scaleFactor(const EditField &descriptor);
 
-// Judges a converted number: whether it is one, positive where it must be, and within the
-// descriptor's limits once scaled.
-FieldStep judgeNumber(const platform::ParsedNumber &number, const EditField &descriptor,
-                      bool mustBePositive);
-
-// Judges a text exactly, with the locale's numeric test and conversion. Numbers beyond the
+// Judges a text with the locale's numeric test and conversion. Numbers beyond the
 // 32-bit range, or beyond a double, saturate and so are refused like any value out of range.
 FieldStep evaluateFieldText(QStringView text, const EditField &descriptor, bool mustBePositive,
                             const QLocale &locale);

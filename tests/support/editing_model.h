@@ -41,9 +41,10 @@ public:
         , m_mustBePositive(mustBePositive)
         , m_trace(trace) {}
 
+    // The field keeps the first characters of a longer text.
     void edit(const QString &text) {
         m_warnings = 0;
-        write(text);
+        write(text.left(DimensionFieldEditor::kMaxLength));
     }
     QString text() const { return m_text; }
 
