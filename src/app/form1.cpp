@@ -13,6 +13,7 @@
 #include "platform/focus_validation.h"
 #include "platform/locale_numbers.h"
 #include "platform/message_box_warning.h"
+#include "platform/number_line_edit.h"
 #include "platform/option_button_array.h"
 
 #include <QAccessible>
@@ -31,7 +32,7 @@ namespace {
 constexpr int kLongestText = 4096;
 
 QLineEdit *makeTextField(QWidget *parent, const char *name, const QString &text, bool locked) {
-    auto *field = new QLineEdit(text, parent);
+    auto *field = new platform::NumberLineEdit(text, parent);
     field->setObjectName(QLatin1String(name));
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setReadOnly(locked);
