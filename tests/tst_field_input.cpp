@@ -1,6 +1,7 @@
 // How text reaches the four dimension fields besides plain typing: drops, and pastes that
-// hold line breaks; where the caret is left after the editing rules rewrite the text; and
-// what a double click picks in any of the seven number fields.
+// hold line breaks; where the caret is left after the editing rules rewrite the text; that
+// no way at all writes into the three read-only fields; and what a double click picks in
+// any of the seven number fields.
 #include "app/form1.h"
 #include "platform/single_line_validator.h"
 #include "support/find_control.h"
@@ -365,6 +366,98 @@ private slots:
         QVERIFY(m_warnings->isEmpty());
         QCOMPARE(results().weight, QStringLiteral("3699,23"));
         QCOMPARE(results().length, QStringLiteral("523,60"));
+    }
+
+    // Only the program writes the results and the specific weight; the user, and assistive
+    // technology for the user, may only select and copy them.
+    void readOnlyFieldsRefuseEveryWrite_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("way");
+        for (const char *name : {"txtPeso", "txtLungh", "txtPesoSpec"}) {
+            for (const char *way :
+                 {"typing", "Backspace", "Delete", "Ctrl+V", "Shift+Insert", "Ctrl+X", "Ctrl+Z",
+                  "middle click", "drop", "input method", "accessible insert", "accessible delete",
+                  "accessible replace", "accessible value"})
+                QTest::addRow("%s into %s", way, name) << name << way;
+        }
+    }
+
+    void readOnlyFieldsRefuseEveryWrite() {
+        QFETCH(QString, name);
+        QFETCH(QString, way);
+        QLineEdit *target = field(name);
+        target->setFocus();
+        target->selectAll();
+        const QString text = target->text();
+        const Results before = results();
+        const int calculations = m_form->calculationCount();
+        QApplication::clipboard()->setText(QStringLiteral("9999,99"));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(target);
+        // Assistive technology finds nothing to edit with; were it there, it must write nothing.
+        QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
+
+        if (way == u"typing") {
+            QTest::keyClicks(target, QStringLiteral("77"));
+        } else if (way == u"Backspace") {
+            QTest::keyClick(target, Qt::Key_Backspace);
+        } else if (way == u"Delete") {
+            QTest::keyClick(target, Qt::Key_Delete);
+        } else if (way == u"Ctrl+V") {
+            QTest::keySequence(target, QKeySequence::Paste);
+        } else if (way == u"Shift+Insert") {
+            QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == u"Ctrl+X") {
+            QTest::keySequence(target, QKeySequence::Cut);
+        } else if (way == u"Ctrl+Z") {
+            // What the program wrote last is no edit to undo.
+            QTest::keySequence(target, QKeySequence::Undo);
+        } else if (way == u"middle click") {
+            if (!QApplication::clipboard()->supportsSelection())
+                QSKIP("this window system has no selection to paste from");
+            QApplication::clipboard()->setText(QStringLiteral("9999,99"), QClipboard::Selection);
+            QTest::mouseClick(target, Qt::MiddleButton);
+        } else if (way == u"drop") {
+            QVERIFY(!dropFromOutside(target, QStringLiteral("9999,99")));
+        } else if (way == u"input method") {
+            // An input method asks first, and is told that the field takes no text.
+            QInputMethodQueryEvent query(Qt::ImEnabled);
+            QApplication::sendEvent(target, &query);
+            QCOMPARE(query.value(Qt::ImEnabled), QVariant(false));
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("77"));
+            QApplication::sendEvent(target, &commit);
+        } else if (way == u"accessible insert") {
+            if (editable)
+                editable->insertText(0, QStringLiteral("77"));
+        } else if (way == u"accessible delete") {
+            if (editable)
+                editable->deleteText(0, 2);
+        } else if (way == u"accessible replace") {
+            if (editable)
+                editable->replaceText(0, int(text.size()), QStringLiteral("9999,99"));
+        } else {
+            accessible->setText(QAccessible::Value, QStringLiteral("9999,99"));
+        }
+
+        QCOMPARE(target->text(), text);
+        QCOMPARE(results().weight, before.weight);
+        QCOMPARE(results().length, before.length);
+        QCOMPARE(m_form->calculationCount(), calculations);
+        QVERIFY(m_warnings->isEmpty());
+    }
+
+    // The specific weight travels to the calculation as the field's text: a value written
+    // there by assistive technology would stay in every result until a material is chosen.
+    void specificWeightFollowsOnlyTheMaterial() {
+        QLineEdit *specificWeight = field(QStringLiteral("txtPesoSpec"));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(specificWeight);
+        accessible->setText(QAccessible::Value, QStringLiteral("1,00"));
+        if (QAccessibleEditableTextInterface *editable = accessible->editableTextInterface())
+            editable->replaceText(0, accessible->textInterface()->characterCount(),
+                                  QStringLiteral("1,00"));
+        prepare(QStringLiteral("txtDiaExt"), QStringLiteral("1200"));
+        QCOMPARE(specificWeight->text(), QStringLiteral("7,85"));
+        QCOMPARE(results().weight, QStringLiteral("2201,04"));
     }
 
     void doubleClickSelectsTheWholeNumber_data() {

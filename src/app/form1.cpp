@@ -15,6 +15,7 @@
 #include "platform/message_box_warning.h"
 #include "platform/number_line_edit.h"
 #include "platform/option_button_array.h"
+#include "platform/read_only_line_edit.h"
 
 #include <QAccessible>
 #include <QFrame>
@@ -32,10 +33,10 @@ namespace {
 constexpr int kLongestText = 4096;
 
 QLineEdit *makeTextField(QWidget *parent, const char *name, const QString &text, bool locked) {
-    auto *field = new platform::NumberLineEdit(text, parent);
+    QLineEdit *field = locked ? new platform::ReadOnlyLineEdit(text, parent)
+                              : new platform::NumberLineEdit(text, parent);
     field->setObjectName(QLatin1String(name));
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    field->setReadOnly(locked);
     // What is kept of a longer paste is edited by the same rules; a cap keeps each of
     // the editor's rewrites of the field cheap for the line edit's layout.
     field->setMaxLength(kLongestText);
@@ -70,6 +71,8 @@ Form1::Form1(QWidget *parent)
     setWindowTitle(QStringLiteral("Main"));
     m_warningBox = std::make_unique<platform::MessageBoxWarning>(this);
     m_qtTranslation.follow(Language::Italian);
+    // Before the controls, whose accessible interfaces ask it.
+    m_focusValidation = new platform::FocusValidation(this);
     createControls();
     setTabOrder();
     window_layout::apply(this);
@@ -97,7 +100,6 @@ void Form1::connectDimensionFields() {
     connect(txtLargh, &QLineEdit::textChanged, this, [this] { txtLargh_Change(); });
     connect(txtSpess, &QLineEdit::textChanged, this, [this] { txtSpess_Change(); });
 
-    m_focusValidation = new platform::FocusValidation(this);
     m_focusValidation->addField(txtDiaExt, [this] { return txtDiaExt_Validate(); });
     m_focusValidation->addField(txtDiaInt, [this] { return txtDiaInt_Validate(); });
     m_focusValidation->addField(txtLargh, [this] { return txtLargh_Validate(); });

@@ -1,5 +1,8 @@
 #include "platform/focus_validation.h"
 
+#include "platform/field_accessible.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -28,6 +31,7 @@ FocusValidation::FocusValidation(QWidget *window)
     : QObject(window)
     , m_window(window) {
     qApp->installEventFilter(this);
+    QAccessible::installFactory(&FieldAccessible::create);
 }
 
 FocusValidation::~FocusValidation() {
@@ -54,6 +58,19 @@ bool FocusValidation::mayLeaveFocus() {
         return true;
     const QScopedValueRollback validating(m_validating, true);
     return !(*validator)();
+}
+
+FocusValidation *FocusValidation::of(const QWidget *control) {
+    return control->window()->findChild<FocusValidation *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool FocusValidation::mayActOn(QWidget *control) {
+    FocusValidation *validation = of(control);
+    if (!validation)
+        return true;
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != control->window())
+        return false;
+    return validation->mayFocusMoveTo(control);
 }
 
 bool FocusValidation::mayFocusMoveTo(QWidget *target) {
