@@ -1,5 +1,6 @@
 #include "platform/focus_validation.h"
 
+#include "platform/button_accessible.h"
 #include "platform/field_accessible.h"
 
 #include <QAccessible>
@@ -32,6 +33,7 @@ FocusValidation::FocusValidation(QWidget *window)
     , m_window(window) {
     qApp->installEventFilter(this);
     QAccessible::installFactory(&FieldAccessible::create);
+    QAccessible::installFactory(&ButtonAccessible::create);
 }
 
 FocusValidation::~FocusValidation() {

@@ -18,10 +18,11 @@ namespace platform {
 // asks mayLeaveFocus() the same way. Window activation and the close command are no
 // attempts to leave and pass untouched.
 // Assistive technology acts on a control without going through the focus: Qt's accessible
-// interfaces focus and write the widget at once. Each such action is an attempt as well
-// and asks mayActOn() first: the window's fields get interfaces that do (FieldAccessible,
-// installed here). Qt keeps the first interface it makes for a control, so the validation
-// is made before the window's controls.
+// interfaces press, toggle, open and focus the widget at once. Each such action is an
+// attempt as well and asks mayActOn() first: the window's fields and buttons get
+// interfaces that do (FieldAccessible, ButtonAccessible, installed here), and so must the
+// window's other controls. Qt keeps the first interface it makes for a control, so the
+// validation is made before the window's controls.
 class FocusValidation : public QObject {
     Q_OBJECT
 
