@@ -5,6 +5,7 @@
 #include "support/modal_watchdog.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -214,6 +215,97 @@ private slots:
         // Inside the 2-pixel border.
         QCOMPARE(image->imageSize(), picture->size() - QSize(4, 4));
         QCOMPARE(image->imagePosition(), picture->mapToGlobal(QPoint(2, 2)));
+    }
+
+    // A field reports the one state it is in: the dimensions editable, the results and the
+    // specific weight read-only, with nothing to edit them by. Every field can be read and
+    // selected through its text, and what is selected there is what Ctrl+C copies.
+    void fieldsReportTheirOneState_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("readOnly");
+        for (const char *name : {"txtDiaExt", "txtDiaInt", "txtLargh", "txtSpess"})
+            QTest::newRow(name) << name << false;
+        for (const char *name : {"txtPeso", "txtLungh", "txtPesoSpec"})
+            QTest::newRow(name) << name << true;
+    }
+
+    void fieldsReportTheirOneState() {
+        QFETCH(QString, name);
+        QFETCH(bool, readOnly);
+        auto *field = control<QLineEdit>(name);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field);
+        QCOMPARE(bool(accessible->state().readOnly), readOnly);
+        QCOMPARE(bool(accessible->state().editable), !readOnly);
+        QCOMPARE(accessible->editableTextInterface() != nullptr, !readOnly);
+
+        QAccessibleTextInterface *text = accessible->textInterface();
+        QVERIFY(text);
+        const QString shown = field->text();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(text->characterCount(), int(shown.size()));
+        QCOMPARE(text->text(0, text->characterCount()), shown);
+        QCOMPARE(accessible->text(QAccessible::Value), shown);
+
+        field->setFocus();
+        const int from = shown.size() > 1 ? 1 : 0;
+        text->setSelection(0, from, text->characterCount());
+        QCOMPARE(text->selectionCount(), 1);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(start, from);
+        QCOMPARE(end, int(shown.size()));
+        QApplication::clipboard()->clear();
+        QTest::keySequence(field, QKeySequence::Copy);
+        QCOMPARE(QApplication::clipboard()->text(), shown.mid(from));
+        text->removeSelection(0);
+        QCOMPARE(text->selectionCount(), 0);
+    }
+
+    // Where a screen reader or a magnifier is told each character lies, checked against the
+    // field's own hit test, which turns from the caret position before a character to the
+    // one after it in the character's middle: the two agree to within the rounding of each
+    // to whole pixels, while a misplaced box would miss by a character's width or more.
+    void fieldsTellWhereEachCharacterIs_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        // clang-format off
+        QTest::newRow("result") << "txtPeso" << "1387,21";
+        QTest::newRow("dimension") << "txtDiaExt" << "1000,5";
+        // clang-format on
+    }
+
+    void fieldsTellWhereEachCharacterIs() {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        auto *field = control<QLineEdit>(name);
+        field->setFocus();
+        field->setText(shown);
+        field->setCursorPosition(2);
+        // A line edit places its text when it draws it, as it does before anyone can look.
+        field->repaint();
+        QAccessibleTextInterface *text =
+            QAccessible::queryAccessibleInterface(field)->textInterface();
+        const QRect inside(field->mapToGlobal(QPoint(0, 0)), field->size());
+        const int y = field->height() / 2;
+        int previousRight = inside.left();
+        for (int offset = 0; offset < int(shown.size()); ++offset) {
+            const QRect box = text->characterRect(offset);
+            const QString where = QStringLiteral("character %1 at %2 to %3")
+                                      .arg(offset)
+                                      .arg(box.left())
+                                      .arg(box.right());
+            QVERIFY2(inside.contains(box) && box.width() > 1, qPrintable(where));
+            QVERIFY2(box.left() >= previousRight, qPrintable(where));
+            previousRight = box.right();
+            int middle = 0;
+            while (field->cursorPositionAt(QPoint(middle, y)) <= offset)
+                ++middle;
+            const int boxMiddle = field->mapFromGlobal(box.center()).x();
+            QVERIFY2(qAbs(boxMiddle - middle) <= 2, qPrintable(where));
+            QCOMPARE(text->offsetAtPoint(field->mapToGlobal(QPoint(middle - 1, y))), offset);
+        }
+        QCOMPARE(text->characterRect(int(shown.size())), QRect());
     }
 
     void languageSwitchTellsOfEveryNewName() {

@@ -4,10 +4,14 @@
 #include "support/modal_watchdog.h"
 #include "support/warning_recorder.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +26,24 @@ enum class Edit { PasteOver, TypeAtEnd, TypeAtStart, TypeIntoEmpty };
 
 const QString kItalianExternal = QStringLiteral(
     "Il valore introdotto non \u00e8 un numero.\r\nValore numerico ammesso da 0,1 a 3000,0");
+
+// The actions assistive technology finds on the window's controls, as Qt names them for
+// each kind of control: every tab stop has some, nothing else has any.
+QMap<QString, QStringList> offeredActions() {
+    QMap<QString, QStringList> offered;
+    for (const char *field :
+         {"txtDiaExt", "txtDiaInt", "txtLargh", "txtSpess", "txtPeso", "txtLungh", "txtPesoSpec"})
+        offered[QLatin1String(field)] = QStringList{"SetFocus"};
+    for (int picture = 1; picture <= 11; ++picture)
+        offered[QStringLiteral("Picture%1").arg(picture)] = QStringList{"SetFocus"};
+    offered[QStringLiteral("Combo1")] = QStringList{"ShowMenu", "Press"};
+    offered[QStringLiteral("Command1")] = QStringList{"Press", "SetFocus"};
+    offered[QStringLiteral("Option1_0")] = QStringList{"Toggle", "SetFocus"};
+    offered[QStringLiteral("Option1_1")] = QStringList{"Toggle", "SetFocus"};
+    return offered;
+}
+
+constexpr int kCopper = 5;
 
 } // namespace
 
@@ -46,6 +68,35 @@ private:
         const QPoint at = target->mapTo(m_form.get(), target->rect().center());
         QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     }
+
+    // As assistive technology acts: through the control's accessible interface. Besides the
+    // named actions, writes into a field: "insert", "delete", "replace" and "set value".
+    void act(const QString &name, const QString &action) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control(name));
+        QVERIFY(accessible);
+        QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
+        if (action == u"insert") {
+            QVERIFY(editable);
+            editable->insertText(0, QStringLiteral("1"));
+        } else if (action == u"delete") {
+            QVERIFY(editable);
+            editable->deleteText(0, 1);
+        } else if (action == u"replace") {
+            QVERIFY(editable);
+            editable->replaceText(0, accessible->textInterface()->characterCount(),
+                                  QStringLiteral("250"));
+        } else if (action == u"set value") {
+            accessible->setText(QAccessible::Value, QStringLiteral("250"));
+        } else {
+            QVERIFY(accessible->actionInterface());
+            accessible->actionInterface()->doAction(action);
+            // A pressed button clicks a moment later.
+            if (action == u"Press")
+                QTest::qWait(250);
+        }
+    }
+
+    bool listIsOpen() const { return control<QComboBox>("Combo1")->view()->isVisible(); }
 
     void recordWarningsOf(QLineEdit *watched) {
         m_form->setWarningBox(std::make_unique<WarningRecorder>(m_warnings, watched));
@@ -274,6 +325,132 @@ private slots:
         click(target);
         QVERIFY(m_warnings->isEmpty());
         QCOMPARE(QApplication::focusWidget(), field("txtDiaExt"));
+    }
+
+    void windowOffersNoOtherActions() {
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_form.get());
+        QMap<QString, QStringList> found;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface *child = window->child(i);
+            QAccessibleActionInterface *actions = child->actionInterface();
+            if (actions && !actions->actionNames().isEmpty())
+                found[child->object()->objectName()] = actions->actionNames();
+        }
+        QCOMPARE(found, offeredActions());
+    }
+
+    // Assistive technology, a screen reader or voice control, acts on a control the way a
+    // click does: as an attempt to move there, refused while the field holds no number.
+    void assistiveActionsAreAttemptsToo_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("action");
+        const QMap<QString, QStringList> offered = offeredActions();
+        for (auto it = offered.begin(); it != offered.end(); ++it) {
+            if (it.key() == u"txtDiaExt")
+                continue;
+            for (const QString &action : it.value())
+                QTest::addRow("%s %s", qPrintable(action), qPrintable(it.key()))
+                    << it.key() << action;
+        }
+        // clang-format off
+        QTest::newRow("insert into txtDiaInt") << "txtDiaInt" << "insert";
+        QTest::newRow("delete from txtLargh") << "txtLargh" << "delete";
+        QTest::newRow("replace in txtSpess") << "txtSpess" << "replace";
+        QTest::newRow("set value of txtDiaInt") << "txtDiaInt" << "set value";
+        // clang-format on
+    }
+
+    void assistiveActionsAreAttemptsToo() {
+        QFETCH(QString, target);
+        QFETCH(QString, action);
+        control<platform::DropDownList>("Combo1")->setListIndex(kCopper);
+        QCOMPARE(field("txtPeso")->text(), QStringLiteral("1578,06"));
+        const QStringList texts{field("txtDiaInt")->text(), field("txtLargh")->text(),
+                                field("txtSpess")->text()};
+        emptyExternalDiameter();
+        const int calculations = m_form->calculationCount();
+
+        act(target, action);
+
+        QCOMPARE(m_warnings->size(), 1);
+        QCOMPARE(m_warnings->at(0).text, kItalianExternal);
+        QCOMPARE(QApplication::focusWidget(), field("txtDiaExt"));
+        QVERIFY(m_form->isVisible());
+        QVERIFY(!listIsOpen());
+        QCOMPARE(m_form->language(), Language::Italian);
+        QCOMPARE(control<platform::DropDownList>("Combo1")->currentIndex(), kCopper);
+        QCOMPARE(field("txtPeso")->text(), QStringLiteral("1578,06"));
+        QCOMPARE((QStringList{field("txtDiaInt")->text(), field("txtLargh")->text(),
+                              field("txtSpess")->text()}),
+                 texts);
+        QCOMPARE(m_form->calculationCount(), calculations);
+    }
+
+    void assistiveActionsGoAheadOnceTheFieldIsValid_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<bool>("listOpen");
+        QTest::addColumn<bool>("windowOpen");
+        QTest::addColumn<QString>("internal");
+        const Language it = Language::Italian;
+        const Language en = Language::English;
+        // clang-format off
+        QTest::newRow("Toggle Option1_1") << "Option1_1" << "Toggle" << "txtDiaExt" << en << false << true << "500";
+        QTest::newRow("SetFocus Option1_1") << "Option1_1" << "SetFocus" << "Option1_1" << it << false << true << "500";
+        QTest::newRow("SetFocus Picture10") << "Picture10" << "SetFocus" << "Picture10" << it << false << true << "500";
+        QTest::newRow("SetFocus txtPeso") << "txtPeso" << "SetFocus" << "txtPeso" << it << false << true << "500";
+        QTest::newRow("ShowMenu Combo1") << "Combo1" << "ShowMenu" << "txtDiaExt" << it << true << true << "500";
+        QTest::newRow("Press Command1") << "Command1" << "Press" << "txtDiaExt" << it << false << false << "500";
+        QTest::newRow("insert into txtDiaInt") << "txtDiaInt" << "insert" << "txtDiaExt" << it << false << true << "1500";
+        // clang-format on
+    }
+
+    void assistiveActionsGoAheadOnceTheFieldIsValid() {
+        QFETCH(QString, target);
+        QFETCH(QString, action);
+        QFETCH(QString, focus);
+        edit(field("txtDiaExt"), Edit::TypeIntoEmpty, QStringLiteral("800"));
+        const int calculations = m_form->calculationCount();
+
+        act(target, action);
+
+        QVERIFY(m_warnings->isEmpty());
+        QCOMPARE(m_form->focusWidget(), control(focus));
+        QTEST(m_form->language(), "language");
+        QTEST(listIsOpen(), "listOpen");
+        QTEST(m_form->isVisible(), "windowOpen");
+        QTEST(field("txtDiaInt")->text(), "internal");
+        // The field's validation ran, and recomputed.
+        QVERIFY(m_form->calculationCount() > calculations);
+        control<QComboBox>("Combo1")->hidePopup();
+    }
+
+    void focusingTheFocusedFieldIsNoAttempt() {
+        emptyExternalDiameter();
+        act(QStringLiteral("txtDiaExt"), QStringLiteral("SetFocus"));
+        QVERIFY(m_warnings->isEmpty());
+        QCOMPARE(QApplication::focusWidget(), field("txtDiaExt"));
+    }
+
+    // A modal box keeps the user's clicks off the window behind it, and so every action.
+    void noActionWhileABoxStandsOverTheWindow() {
+        const auto expected = m_watchdog->expectBox();
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Other"), QString(),
+                        QMessageBox::Ok, m_form.get());
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        QCOMPARE(QApplication::activeModalWidget(), &box);
+
+        act(QStringLiteral("Option1_1"), QStringLiteral("Toggle"));
+        act(QStringLiteral("Picture2"), QStringLiteral("SetFocus"));
+        act(QStringLiteral("txtDiaInt"), QStringLiteral("insert"));
+
+        QCOMPARE(m_form->language(), Language::Italian);
+        QCOMPARE(m_form->focusWidget(), field("txtDiaExt"));
+        QCOMPARE(field("txtDiaInt")->text(), QStringLiteral("500"));
+        QVERIFY(m_warnings->isEmpty());
     }
 
     void validFieldLetsTheFocusGo() {

@@ -1,8 +1,11 @@
 // How text reaches the four dimension fields besides plain typing: drops, and pastes that
-// hold line breaks; and where the caret is left after the editing rules rewrite the text.
+// hold line breaks; where the caret is left after the editing rules rewrite the text; that
+// no way at all writes into the three read-only fields; and what a double click picks in
+// any of the seven number fields.
 #include "app/form1.h"
 #include "platform/single_line_validator.h"
 #include "support/find_control.h"
+#include "support/locale_pieces.h"
 #include "support/modal_watchdog.h"
 #include "support/warning_recorder.h"
 
@@ -13,11 +16,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWindow>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -116,6 +121,58 @@ private:
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
                           menu->actionGeometry(*paste).center());
         QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // A point on the left or the right half of a character of a text written from left to
+    // right, found by asking the field which caret position each column of pixels lies
+    // nearest to: the left half of a character is nearest to the position before it, the
+    // right half to the one after it.
+    static QPoint pointOnCharacter(QLineEdit *field, int index, bool rightHalf) {
+        const int y = field->height() / 2;
+        std::optional<QPoint> found;
+        for (int x = 0; x < field->width(); ++x) {
+            const int nearest = field->cursorPositionAt(QPoint(x, y));
+            if (rightHalf && nearest == index + 1)
+                return {x, y};
+            if (!rightHalf && nearest == index)
+                found = QPoint(x, y);
+        }
+        if (!found)
+            qFatal("character %d of %s is not shown", index, qPrintable(field->text()));
+        return *found;
+    }
+
+    // Through the window system, as a real double click arrives.
+    void doubleClick(QLineEdit *target, QPoint at) {
+        QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           target->mapTo(m_form.get(), at));
+    }
+
+    // Copies what is selected with the keyboard, as the user does, and returns it.
+    static QString copied(QLineEdit *target) {
+        QApplication::clipboard()->clear();
+        QTest::keySequence(target, QKeySequence::Copy);
+        return QApplication::clipboard()->text();
+    }
+
+    // Double-clicks every other column of pixels across the field, on the text and on either
+    // side of it, and checks after each that the whole of expected is selected; under X11 it
+    // is also what a middle click then pastes. A column that a neighbour covers is skipped.
+    void doubleClickEverywhereSelects(QLineEdit *target, const QString &expected) {
+        for (int x = 0; x < target->width(); x += 2) {
+            const QPoint at(x, target->height() / 2);
+            if (m_form->childAt(target->mapTo(m_form.get(), at)) != target)
+                continue;
+            target->deselect();
+            doubleClick(target, at);
+            QVERIFY2(target->selectedText() == expected,
+                     qPrintable(QStringLiteral("at %1 in %2: %3")
+                                    .arg(x)
+                                    .arg(target->text(), target->selectedText())));
+            QClipboard *clipboard = QApplication::clipboard();
+            if (clipboard->supportsSelection())
+                QCOMPARE(clipboard->text(QClipboard::Selection), expected);
+        }
     }
 
 private slots:
@@ -312,6 +369,238 @@ private slots:
         QVERIFY(m_warnings->isEmpty());
         QCOMPARE(results().weight, QStringLiteral("3699,23"));
         QCOMPARE(results().length, QStringLiteral("523,60"));
+    }
+
+    // Only the program writes the results and the specific weight; the user, and assistive
+    // technology for the user, may only select and copy them.
+    void readOnlyFieldsRefuseEveryWrite_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("way");
+        for (const char *name : {"txtPeso", "txtLungh", "txtPesoSpec"}) {
+            for (const char *way :
+                 {"typing", "Backspace", "Delete", "Ctrl+V", "Shift+Insert", "Ctrl+X", "Ctrl+Z",
+                  "middle click", "drop", "input method", "accessible insert", "accessible delete",
+                  "accessible replace", "accessible value"})
+                QTest::addRow("%s into %s", way, name) << name << way;
+        }
+    }
+
+    void readOnlyFieldsRefuseEveryWrite() {
+        QFETCH(QString, name);
+        QFETCH(QString, way);
+        QLineEdit *target = field(name);
+        target->setFocus();
+        target->selectAll();
+        const QString text = target->text();
+        const Results before = results();
+        const int calculations = m_form->calculationCount();
+        QApplication::clipboard()->setText(QStringLiteral("9999,99"));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(target);
+        // Assistive technology finds nothing to edit with; were it there, it must write nothing.
+        QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
+
+        if (way == u"typing") {
+            QTest::keyClicks(target, QStringLiteral("77"));
+        } else if (way == u"Backspace") {
+            QTest::keyClick(target, Qt::Key_Backspace);
+        } else if (way == u"Delete") {
+            QTest::keyClick(target, Qt::Key_Delete);
+        } else if (way == u"Ctrl+V") {
+            QTest::keySequence(target, QKeySequence::Paste);
+        } else if (way == u"Shift+Insert") {
+            QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == u"Ctrl+X") {
+            QTest::keySequence(target, QKeySequence::Cut);
+        } else if (way == u"Ctrl+Z") {
+            // What the program wrote last is no edit to undo.
+            QTest::keySequence(target, QKeySequence::Undo);
+        } else if (way == u"middle click") {
+            if (!QApplication::clipboard()->supportsSelection())
+                QSKIP("this window system has no selection to paste from");
+            QApplication::clipboard()->setText(QStringLiteral("9999,99"), QClipboard::Selection);
+            QTest::mouseClick(target, Qt::MiddleButton);
+        } else if (way == u"drop") {
+            QVERIFY(!dropFromOutside(target, QStringLiteral("9999,99")));
+        } else if (way == u"input method") {
+            // An input method asks first, and is told that the field takes no text.
+            QInputMethodQueryEvent query(Qt::ImEnabled);
+            QApplication::sendEvent(target, &query);
+            QCOMPARE(query.value(Qt::ImEnabled), QVariant(false));
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("77"));
+            QApplication::sendEvent(target, &commit);
+        } else if (way == u"accessible insert") {
+            if (editable)
+                editable->insertText(0, QStringLiteral("77"));
+        } else if (way == u"accessible delete") {
+            if (editable)
+                editable->deleteText(0, 2);
+        } else if (way == u"accessible replace") {
+            if (editable)
+                editable->replaceText(0, int(text.size()), QStringLiteral("9999,99"));
+        } else {
+            accessible->setText(QAccessible::Value, QStringLiteral("9999,99"));
+        }
+
+        QCOMPARE(target->text(), text);
+        QCOMPARE(results().weight, before.weight);
+        QCOMPARE(results().length, before.length);
+        QCOMPARE(m_form->calculationCount(), calculations);
+        QVERIFY(m_warnings->isEmpty());
+    }
+
+    // The specific weight travels to the calculation as the field's text: a value written
+    // there by assistive technology would stay in every result until a material is chosen.
+    void specificWeightFollowsOnlyTheMaterial() {
+        QLineEdit *specificWeight = field(QStringLiteral("txtPesoSpec"));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(specificWeight);
+        accessible->setText(QAccessible::Value, QStringLiteral("1,00"));
+        if (QAccessibleEditableTextInterface *editable = accessible->editableTextInterface())
+            editable->replaceText(0, accessible->textInterface()->characterCount(),
+                                  QStringLiteral("1,00"));
+        prepare(QStringLiteral("txtDiaExt"), QStringLiteral("1200"));
+        QCOMPARE(specificWeight->text(), QStringLiteral("7,85"));
+        QCOMPARE(results().weight, QStringLiteral("2201,04"));
+    }
+
+    void doubleClickSelectsTheWholeNumber_data() {
+        // clang-format off
+        QTest::addColumn<QLocale>("settings");
+        // Dimensions written first: external diameter, internal diameter, width, thickness;
+        // empty ones keep 1000, 500, 300, 3.
+        QTest::addColumn<QStringList>("dimensions");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("number");
+
+        const QLocale it(QLocale::Italian, QLocale::Italy);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QStringList start;
+        QTest::newRow("weight") << it << start << "txtPeso" << "1387,21";
+        QTest::newRow("length") << it << start << "txtLungh" << "196,35";
+        QTest::newRow("specific weight") << it << start << "txtPesoSpec" << "7,85";
+        QTest::newRow("weight under 1 kg") << it << QStringList{"100", "50", "10", "0,1"} << "txtPeso" << ",46";
+        QTest::newRow("negative weight") << it << QStringList{"400"} << "txtPeso" << "-166,47";
+        QTest::newRow("external diameter") << it << QStringList{"1000,5"} << "txtDiaExt" << "1000,5";
+        QTest::newRow("internal diameter") << it << QStringList{"", "500,25"} << "txtDiaInt" << "500,25";
+        QTest::newRow("width") << it << QStringList{"", "", "1,5"} << "txtLargh" << "1,5";
+        QTest::newRow("thickness") << it << QStringList{"", "", "", "2,5"} << "txtSpess" << "2,5";
+        QTest::newRow("negative thickness") << it << QStringList{"", "", "", "-1"} << "txtSpess" << "-1";
+        QTest::newRow("American weight") << us << start << "txtPeso" << "1387.21";
+        QTest::newRow("American length") << us << start << "txtLungh" << "196.35";
+        QTest::newRow("American weight under 1 kg") << us << QStringList{"100", "50", "10", "0.1"} << "txtPeso" << ".46";
+        QTest::newRow("American negative weight") << us << QStringList{"400"} << "txtPeso" << "-166.47";
+        // clang-format on
+    }
+
+    void doubleClickSelectsTheWholeNumber() {
+        QFETCH(QLocale, settings);
+        QFETCH(QStringList, dimensions);
+        QFETCH(QString, name);
+        QFETCH(QString, number);
+        const auto italianAgain =
+            qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); });
+        if (settings != QLocale()) {
+            // A window started under those settings.
+            QLocale::setDefault(settings);
+            init();
+        }
+        const QStringList names{"txtDiaExt", "txtDiaInt", "txtLargh", "txtSpess"};
+        for (int i = 0; i < int(dimensions.size()); ++i) {
+            if (!dimensions[i].isEmpty())
+                field(names[i])->setText(dimensions[i]);
+        }
+        QLineEdit *target = field(name);
+        QCOMPARE(target->text(), number);
+
+        doubleClickEverywhereSelects(target, number);
+        QCOMPARE(copied(target), number);
+        QVERIFY(m_warnings->isEmpty());
+    }
+
+    // Blanks end what a double click selects; no-break spaces, with which many locales group
+    // digits, do not.
+    void doubleClickEndsOnlyAtBlanks_data() {
+        // clang-format off
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("selected");
+
+        QTest::newRow("before a space") << "12 34" << 1 << "12";
+        QTest::newRow("after a space") << "12 34" << 3 << "34";
+        QTest::newRow("after a tab") << "12\t-3,4" << 3 << "-3,4";
+        QTest::newRow("after an ideographic space") << "12\u30003.4" << 4 << "3.4";
+        QTest::newRow("among spaces") << "12   34" << 3 << "   ";
+        QTest::newRow("no-break space") << "1\u00a0234,5" << 0 << "1\u00a0234,5";
+        QTest::newRow("narrow no-break space") << "-1\u202f234,5" << 5 << "-1\u202f234,5";
+        QTest::newRow("figure space") << "1\u2007234" << 4 << "1\u2007234";
+        QTest::newRow("points and commas") << "1.234,5" << 2 << "1.234,5";
+        QTest::newRow("apostrophes") << "1\u2019234.5" << 0 << "1\u2019234.5";
+        QTest::newRow("letters") << "abc,def" << 5 << "abc,def";
+        // clang-format on
+    }
+
+    void doubleClickEndsOnlyAtBlanks() {
+        QFETCH(QString, text);
+        QFETCH(int, index);
+        QFETCH(QString, selected);
+        QLineEdit *target = prepare(QStringLiteral("txtPeso"), text);
+        for (const bool rightHalf : {false, true}) {
+            target->deselect();
+            doubleClick(target, pointOnCharacter(target, index, rightHalf));
+            QCOMPARE(target->selectedText(), selected);
+        }
+    }
+
+    // A number in each locale's own writing, grouped and signed, as a field may show it.
+    void doubleClickSelectsANumberInEveryLocale() {
+        // In the weight, which nothing rewrites while it has the focus.
+        QLineEdit *target = field(QStringLiteral("txtPeso"));
+        target->setFocus();
+        for (const QLocale &locale : localesThatWriteNumbersApart()) {
+            const QString number = locale.toString(-1234.5, 'f', 1);
+            target->setText(number);
+            doubleClickEverywhereSelects(target, number);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(locale.name()));
+            QCOMPARE(copied(target), number);
+        }
+    }
+
+    void typingReplacesTheDoubleClickedNumber_data() {
+        // clang-format off
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("length");
+
+        QTest::newRow("external diameter") << "txtDiaExt" << "1000,5" << "800" << "721,35" << "102,10";
+        QTest::newRow("thickness") << "txtSpess" << "2,5" << "4" << "1387,21" << "147,26";
+        QTest::newRow("negative width") << "txtLargh" << "-300" << "150" << "693,60" << "196,35";
+        // clang-format on
+    }
+
+    void typingReplacesTheDoubleClickedNumber() {
+        QFETCH(QString, name);
+        QFETCH(QString, start);
+        QFETCH(QString, typed);
+        QLineEdit *target = prepare(name, start);
+        // On its first digit, where a word of the text layout would end at the separator.
+        doubleClick(target, pointOnCharacter(target, 0, false));
+        QTest::keyClicks(target, typed);
+        QCOMPARE(target->text(), typed);
+        QTEST(results().weight, "weight");
+        QTEST(results().length, "length");
+        QVERIFY(m_warnings->isEmpty());
+    }
+
+    void tripleClickStillSelectsEverything() {
+        QLineEdit *target = prepare(QStringLiteral("txtPeso"), QStringLiteral("12 34"));
+        const QPoint at = target->mapTo(m_form.get(), pointOnCharacter(target, 0, false));
+        QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(target->selectedText(), QStringLiteral("12"));
+        QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(target->selectedText(), QStringLiteral("12 34"));
     }
 
     void caretStaysWhereTheUserTypes_data() {

@@ -13,7 +13,9 @@
 #include "platform/focus_validation.h"
 #include "platform/locale_numbers.h"
 #include "platform/message_box_warning.h"
+#include "platform/number_line_edit.h"
 #include "platform/option_button_array.h"
+#include "platform/read_only_line_edit.h"
 
 #include <QAccessible>
 #include <QFrame>
@@ -29,10 +31,10 @@
 namespace {
 
 QLineEdit *makeTextField(QWidget *parent, const char *name, const QString &text, bool locked) {
-    auto *field = new QLineEdit(text, parent);
+    QLineEdit *field = locked ? new platform::ReadOnlyLineEdit(text, parent)
+                              : new platform::NumberLineEdit(text, parent);
     field->setObjectName(QLatin1String(name));
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    field->setReadOnly(locked);
     return field;
 }
 
@@ -64,6 +66,8 @@ Form1::Form1(QWidget *parent)
     setWindowTitle(QStringLiteral("Main"));
     m_warningBox = std::make_unique<platform::MessageBoxWarning>(this);
     m_qtTranslation.follow(Language::Italian);
+    // Before the controls, whose accessible interfaces ask it.
+    m_focusValidation = new platform::FocusValidation(this);
     createControls();
     setTabOrder();
     window_layout::apply(this);
@@ -91,7 +95,6 @@ void Form1::connectDimensionFields() {
     connect(txtLargh, &QLineEdit::textChanged, this, [this] { txtLargh_Change(); });
     connect(txtSpess, &QLineEdit::textChanged, this, [this] { txtSpess_Change(); });
 
-    m_focusValidation = new platform::FocusValidation(this);
     m_focusValidation->addField(txtDiaExt, [this] { return txtDiaExt_Validate(); });
     m_focusValidation->addField(txtDiaInt, [this] { return txtDiaInt_Validate(); });
     m_focusValidation->addField(txtLargh, [this] { return txtLargh_Validate(); });

@@ -1,6 +1,7 @@
 #include "app/picture_box_accessible.h"
 
 #include "app/picture_box.h"
+#include "platform/focus_validation.h"
 
 PictureBoxAccessible::PictureBoxAccessible(PictureBox *box)
     : QAccessibleWidget(box, QAccessible::Graphic) {}
@@ -16,6 +17,11 @@ void *PictureBoxAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::ImageInterface)
         return static_cast<QAccessibleImageInterface *>(this);
     return QAccessibleWidget::interface_cast(type);
+}
+
+void PictureBoxAccessible::doAction(const QString &actionName) {
+    if (actionNames().contains(actionName) && platform::FocusValidation::mayActOn(widget()))
+        QAccessibleWidget::doAction(actionName);
 }
 
 QString PictureBoxAccessible::imageDescription() const {

@@ -6,7 +6,8 @@ class PictureBox;
 
 // Qt describes a picture box by its base class, QFrame, as a frame, which screen readers
 // announce as a window to enter. This interface reports it as what it is, an image, named
-// by the box's accessibleName, with the place and size of the area its picture fills.
+// by the box's accessibleName, with the place and size of the area its picture fills. Its
+// SetFocus asks the window's FocusValidation first, as a click on the box does.
 class PictureBoxAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
 public:
     explicit PictureBoxAccessible(PictureBox *box);
@@ -15,6 +16,7 @@ public:
     static QAccessibleInterface *create(const QString &className, QObject *object);
 
     void *interface_cast(QAccessible::InterfaceType type) override;
+    void doAction(const QString &actionName) override;
     QString imageDescription() const override;
     QSize imageSize() const override;
     QPoint imagePosition() const override;

@@ -1,5 +1,7 @@
 #include "platform/drop_down_list.h"
 
+#include "platform/focus_validation.h"
+
 #include <QScopedValueRollback>
 
 namespace platform {
@@ -45,6 +47,11 @@ void DropDownList::setListIndex(int position) {
         setCurrentIndex(position);
     }
     emit clicked();
+}
+
+void DropDownList::showPopup() {
+    if (FocusValidation::mayActOn(this))
+        QComboBox::showPopup();
 }
 
 } // namespace platform

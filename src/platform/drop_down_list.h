@@ -9,7 +9,9 @@ namespace platform {
 // A choose-only list whose selection notification behaves as the window's handlers need:
 // filling and emptying the list raise nothing and select nothing, while setting the
 // selection from code always raises clicked(), at once, before the call returns, even
-// when that entry was already selected. The user's choice raises it too.
+// when that entry was already selected. The user's choice raises it too. Assistive
+// technology opens the list without moving the focus to it (Qt's accessible Press and
+// ShowMenu call showPopup), so opening it asks FocusValidation first, as a click would.
 class DropDownList : public QComboBox {
     Q_OBJECT
 
@@ -24,6 +26,8 @@ public:
 
     int listIndex() const { return currentIndex(); }
     void setListIndex(int position);
+
+    void showPopup() override;
 
 signals:
     void clicked();

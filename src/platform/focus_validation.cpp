@@ -1,5 +1,9 @@
 #include "platform/focus_validation.h"
 
+#include "platform/button_accessible.h"
+#include "platform/field_accessible.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -28,6 +32,8 @@ FocusValidation::FocusValidation(QWidget *window)
     : QObject(window)
     , m_window(window) {
     qApp->installEventFilter(this);
+    QAccessible::installFactory(&FieldAccessible::create);
+    QAccessible::installFactory(&ButtonAccessible::create);
 }
 
 FocusValidation::~FocusValidation() {
@@ -54,6 +60,19 @@ bool FocusValidation::mayLeaveFocus() {
         return true;
     const QScopedValueRollback validating(m_validating, true);
     return !(*validator)();
+}
+
+FocusValidation *FocusValidation::of(const QWidget *control) {
+    return control->window()->findChild<FocusValidation *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool FocusValidation::mayActOn(QWidget *control) {
+    FocusValidation *validation = of(control);
+    if (!validation)
+        return true;
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != control->window())
+        return false;
+    return validation->mayFocusMoveTo(control);
 }
 
 bool FocusValidation::mayFocusMoveTo(QWidget *target) {

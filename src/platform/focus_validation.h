@@ -17,6 +17,12 @@ namespace platform {
 // field's validator first, and is swallowed when that refuses. The window's Tab handling
 // asks mayLeaveFocus() the same way. Window activation and the close command are no
 // attempts to leave and pass untouched.
+// Assistive technology acts on a control without going through the focus: Qt's accessible
+// interfaces press, toggle, open and focus the widget at once. Each such action is an
+// attempt as well and asks mayActOn() first: the window's fields and buttons get
+// interfaces that do (FieldAccessible, ButtonAccessible, installed here), and so must the
+// window's other controls. Qt keeps the first interface it makes for a control, so the
+// validation is made before the window's controls.
 class FocusValidation : public QObject {
     Q_OBJECT
 
@@ -31,6 +37,13 @@ public:
 
     // Runs the focused field's validator, if it has one; false when it keeps the focus.
     bool mayLeaveFocus();
+
+    // The validation of the window that control lies in, if that window has one.
+    static FocusValidation *of(const QWidget *control);
+    // Whether an action on control may go ahead: an attempt to move the focus there, which
+    // runs the focused field's validator unless control has the focus already. While a modal
+    // box stands over the window, no action on it goes ahead, as no click would.
+    static bool mayActOn(QWidget *control);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
