@@ -2,8 +2,8 @@
 
 #include "app/embedded_fonts.h"
 #include "app/picture_box.h"
-#include "app/picture_density.h"
 #include "platform/density_icon_engine.h"
+#include "platform/picture_density.h"
 
 #include <QFont>
 #include <QIcon>
@@ -126,9 +126,8 @@ void apply(QWidget *window) {
     }
 
     for (const NamedPicture &picture : kPictures) {
-        const QString resource = QString::fromLatin1(picture.resource);
         if (auto *box = control<PictureBox>(window, picture.objectName))
-            box->setPicture(QPixmap(resource), pictureAtDoubleDensity(resource));
+            box->setPicture(QString::fromLatin1(picture.resource));
     }
     if (auto *logo = control<PictureBox>(window, "Picture3")) {
         logo->setBackgroundRole(QPalette::Base);
@@ -136,10 +135,8 @@ void apply(QWidget *window) {
     }
 
     if (auto *exit = control<QPushButton>(window, "Command1")) {
-        const QString resource = QStringLiteral(":/images/exit.bmp");
-        const QPixmap door(resource);
-        exit->setIcon(
-            QIcon(new platform::DensityIconEngine(door, pictureAtDoubleDensity(resource))));
+        const platform::DensityPicture door(QStringLiteral(":/images/exit.bmp"));
+        exit->setIcon(QIcon(new platform::DensityIconEngine(door)));
         exit->setIconSize(door.size());
     }
 
