@@ -390,13 +390,17 @@ private slots:
         // clang-format on
     }
 
-    // The small sizes are the drawn 16-colour icons; the theme's larger ones follow.
+    // The drawn 16-colour icon at either density, and nothing larger for the window manager
+    // to be handed at start-up.
     void windowIconIsTheDrawnOne() {
         QFETCH(QString, resource);
         QFETCH(int, size);
         QFETCH(qreal, ratio);
         const QIcon icon = m_form->windowIcon();
-        QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
+        for (const QSize &offered : icon.availableSizes())
+            QVERIFY2(
+                offered.width() <= 32 && offered.height() <= 32,
+                qPrintable(QStringLiteral("%1 x %2").arg(offered.width()).arg(offered.height())));
         QImage drawn = QImage(resource).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(drawn.size(), QSize(size, size) * ratio);
         drawn.setDevicePixelRatio(ratio);
