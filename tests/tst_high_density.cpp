@@ -1,21 +1,25 @@
 #include "app/form1.h"
 #include "app/picture_box.h"
-#include "app/picture_density.h"
-#include "app/window_layout.h"
+#include "platform/density_picture.h"
 #include "support/box_pictures.h"
+#include "support/drawn_layout.h"
 #include "support/find_control.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 // CTest runs this suite once per device pixel ratio, set through QT_SCALE_FACTOR the way a
-// user scales a desktop; without it the ratio is 1.
+// user scales a desktop; without it the ratio is 1. The offscreen platform has two screens
+// there, the second of twice the density of the first (tests/CMakeLists.txt); the window
+// opens on the first.
 
 namespace {
 
@@ -60,6 +64,31 @@ double closestDifference(const QImage &shown, QPoint near, const QImage &expecte
     return best;
 }
 
+// Where a logical rectangle lies in a grab at a ratio.
+QRect inGrab(const QRect &logical, qreal ratio) {
+    const QPointF topLeft = QPointF(logical.topLeft()) * ratio;
+    const QPointF bottomRight =
+        QPointF(logical.topLeft() + QPoint(logical.width(), logical.height())) * ratio;
+    return QRectF(topLeft, bottomRight).toAlignedRect();
+}
+
+// What a picture should look like at a ratio: the plain drawing at 1, the double-density
+// one at 2, and at any other ratio the double-density one smoothly resampled to cover the
+// picture's logical size.
+QImage expectedAtRatio(const QString &plainFile, const QString &denseFile, qreal ratio) {
+    const QImage plain(plainFile);
+    const QImage dense(denseFile);
+    if (dense.size() != plain.size() * 2)
+        qFatal("%s is no double-density drawing of %s", qPrintable(denseFile),
+               qPrintable(plainFile));
+    QImage expected = rgb(qFuzzyCompare(ratio, 1.0) ? plain : dense);
+    const QSize device(qRound(plain.width() * ratio), qRound(plain.height() * ratio));
+    if (expected.size() != device)
+        expected = expected.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    expected.setDevicePixelRatio(ratio);
+    return expected;
+}
+
 } // namespace
 
 class TestHighDensity : public QObject {
@@ -69,29 +98,63 @@ private:
     const qreal m_ratio = requestedRatio();
     std::unique_ptr<Form1> m_form;
     QImage m_grab;
+    // The window's ratio and grab on the second screen, once it has moved there.
+    qreal m_movedRatio = 0;
+    QImage m_movedGrab;
 
-    // Where a logical rectangle of the window lies in its grab.
-    QRect inGrab(const QRect &logical) const {
-        const QPointF topLeft = QPointF(logical.topLeft()) * m_ratio;
-        const QPointF bottomRight =
-            QPointF(logical.topLeft() + QPoint(logical.width(), logical.height())) * m_ratio;
-        return QRectF(topLeft, bottomRight).toAlignedRect();
+    // Inside its border the box shows its picture at the ratio, from the top-left corner
+    // and cut off at the border.
+    void compareBox(const QImage &grab, qreal ratio, const QString &plain, const QString &dense) {
+        const auto *box =
+            findControl<PictureBox>(m_form.get(), QString::fromLatin1(QTest::currentDataTag()));
+        const QImage expected = expectedAtRatio(plain, dense, ratio);
+        const QRect inside = box->contentsRect().translated(box->pos());
+        const QRect shown = inGrab(inside, ratio);
+        const QSize visible = shown.size().boundedTo(expected.size());
+        if (isWholeRatio(ratio)) {
+            QCOMPARE(grab.copy(QRect(shown.topLeft(), visible)), expected.copy(QRect({}, visible)));
+            return;
+        }
+        // At a fractional ratio the border's edge falls inside a device pixel: leave out the
+        // pixel row and column it may blend, and allow the rounding of where the picture starts.
+        const QImage compared = expected.copy(QRect({}, visible - QSize(1, 1)));
+        const double difference = closestDifference(grab, shown.topLeft(), compared, 1);
+        QVERIFY2(difference < 1.0,
+                 qPrintable(QStringLiteral("mean difference %1").arg(difference)));
     }
 
-    // The drawing for the ratio, or the double-density one smoothly resampled to it.
-    QImage expectedAtRatio(const QString &resource) const {
-        const QImage plain(resource);
-        const QImage dense(picture_density::doubleDensityName(resource));
-        if (dense.size() != plain.size() * 2)
-            qFatal("%s has no double-density drawing", qPrintable(resource));
-        QImage expected = rgb(plain);
-        if (qFuzzyCompare(m_ratio, 2.0))
-            expected = rgb(dense);
-        else if (picture_density::sourceDensity(m_ratio) != 1)
-            expected = rgb(dense).scaled(picture_density::deviceSize(plain.size(), m_ratio),
-                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        expected.setDevicePixelRatio(m_ratio);
-        return expected;
+    // The exit button draws its picture as the boxes do, in its middle.
+    void compareExitButton(const QImage &grab, qreal ratio) {
+        auto *exit = findControl<QPushButton>(m_form.get(), "Command1");
+        QCOMPARE(exit->iconSize(), QSize(56, 40));
+        const QImage expected = expectedAtRatio(QString::fromLatin1(kExitPicture.plain),
+                                                QString::fromLatin1(kExitPicture.dense), ratio);
+        const QPixmap shown = exit->icon().pixmap(exit->iconSize(), ratio);
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QCOMPARE(rgb(shown.toImage()), expected);
+        const QPoint middle = inGrab(exit->geometry(), ratio).center();
+        const QPoint near = middle - QPoint(expected.width() / 2, expected.height() / 2);
+        const double difference = closestDifference(grab, near, expected, 2);
+        QVERIFY2(difference < 0.5,
+                 qPrintable(QStringLiteral("mean difference %1").arg(difference)));
+    }
+
+    // Drags the window onto the second screen, as far as a test can.
+    void moveToTheDenserScreen() {
+        if (!m_movedGrab.isNull())
+            return;
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        const auto dense = std::find_if(screens.cbegin(), screens.cend(), [](QScreen *screen) {
+            return screen->name() == QLatin1String("dense");
+        });
+        if (dense == screens.cend())
+            QSKIP("No second screen: ctest gives the offscreen platform one");
+        QVERIFY(m_form->screen() != *dense);
+        m_form->move((*dense)->geometry().topLeft() + QPoint(20, 20));
+        QTRY_COMPARE(m_form->screen(), *dense);
+        m_movedRatio = m_form->devicePixelRatioF();
+        QCOMPARE(m_movedRatio, 2 * m_ratio);
+        m_movedGrab = rgb(m_form->grab().toImage());
     }
 
 private slots:
@@ -106,59 +169,56 @@ private slots:
 
     void cleanupTestCase() { m_form.reset(); }
 
+    void decodesOnlyTheDrawingForTheScreen_data() { addBoxPictureRows(true); }
+
+    // Shown and drawn once at least (the grab paints it again), each picture has decoded
+    // its plain drawing on a plain screen and its double-density one on any denser screen,
+    // once, and never the other.
+    void decodesOnlyTheDrawingForTheScreen() {
+        QFETCH(QString, resource);
+        QFETCH(QString, dense);
+        const bool plainScreen = qFuzzyCompare(m_ratio, 1.0);
+        QCOMPARE(platform::DensityPicture::decodeCount(resource), plainScreen ? 1 : 0);
+        QCOMPARE(platform::DensityPicture::decodeCount(dense), plainScreen ? 0 : 1);
+    }
+
     // The window keeps its logical layout and the grab has ratio times as many pixels.
     void layoutScalesAsOne() {
-        const QSize client = window_layout::toPixels(window_layout::kClientArea).size();
-        QCOMPARE(m_form->size(), client);
-        QCOMPARE(m_grab.size(), (QSizeF(client) * m_ratio).toSize());
-        for (const ControlPlacement &placement : window_layout::kPlacements) {
-            const QWidget *control =
-                findControl(m_form.get(), QString::fromLatin1(placement.objectName));
-            QCOMPARE(control->geometry(), window_layout::toPixels(placement.twips));
+        QCOMPARE(m_form->size(), QSize(950, 618));
+        QCOMPARE(m_grab.size(), QSize(qRound(950 * m_ratio), qRound(618 * m_ratio)));
+        for (const Placement &placement : kDrawn) {
+            const QWidget *control = findControl(m_form.get(), QString::fromLatin1(placement.name));
+            QCOMPARE(control->geometry(), placement.pixels);
         }
     }
 
     void picturesAtTheRatio_data() { addBoxPictureRows(); }
 
-    // Inside its border each box shows its picture at the window's ratio, from the top-left
-    // corner and cut off at the border: the plain drawing at 1, the double-density one at 2,
-    // and between them the double-density one smoothly reduced.
     void picturesAtTheRatio() {
         QFETCH(QString, resource);
-        const auto *box =
-            findControl<PictureBox>(m_form.get(), QString::fromLatin1(QTest::currentDataTag()));
-        const QImage expected = expectedAtRatio(resource);
-
-        const QRect inside = box->contentsRect().translated(box->pos());
-        const QRect shown = inGrab(inside);
-        const QSize visible = shown.size().boundedTo(expected.size());
-        if (isWholeRatio(m_ratio)) {
-            QCOMPARE(m_grab.copy(QRect(shown.topLeft(), visible)),
-                     expected.copy(QRect({}, visible)));
-            return;
-        }
-        // At a fractional ratio the border's edge falls inside a device pixel: leave out the
-        // pixel row and column it may blend, and allow the rounding of where the picture starts.
-        const QImage compared = expected.copy(QRect({}, visible - QSize(1, 1)));
-        const double difference = closestDifference(m_grab, shown.topLeft(), compared, 1);
-        QVERIFY2(difference < 1.0,
-                 qPrintable(QStringLiteral("mean difference %1").arg(difference)));
+        QFETCH(QString, dense);
+        compareBox(m_grab, m_ratio, resource, dense);
     }
 
-    // The exit button draws its picture as the boxes do.
-    void exitButtonAtTheRatio() {
-        auto *exit = findControl<QPushButton>(m_form.get(), "Command1");
-        QCOMPARE(exit->iconSize(), QSize(56, 40));
-        const QPixmap shown = exit->icon().pixmap(exit->iconSize(), m_ratio);
-        QCOMPARE(shown.devicePixelRatio(), m_ratio);
-        const QImage expected = expectedAtRatio(QStringLiteral(":/images/exit.bmp"));
-        QCOMPARE(rgb(shown.toImage()), expected);
-        // And that is what the window shows, in the middle of the button.
-        const QPoint middle = inGrab(exit->geometry()).center();
-        const QPoint near = middle - QPoint(expected.width() / 2, expected.height() / 2);
-        const double difference = closestDifference(m_grab, near, expected, 2);
-        QVERIFY2(difference < 0.5,
-                 qPrintable(QStringLiteral("mean difference %1").arg(difference)));
+    void exitButtonAtTheRatio() { compareExitButton(m_grab, m_ratio); }
+
+    void picturesAfterAMove_data() { addBoxPictureRows(true); }
+
+    // On a screen of another density the pictures are as sharp as on the one the window
+    // opened on. Each decodes its double-density drawing for the new ratio, once more when
+    // it was resampled or drawn as it is for the old one, since a picture keeps only what
+    // it shows.
+    void picturesAfterAMove() {
+        QFETCH(QString, resource);
+        QFETCH(QString, dense);
+        moveToTheDenserScreen();
+        if (QTest::currentDataTag() == QLatin1String(kExitPicture.box))
+            compareExitButton(m_movedGrab, m_movedRatio);
+        else
+            compareBox(m_movedGrab, m_movedRatio, resource, dense);
+        const bool openedOnAPlainScreen = qFuzzyCompare(m_ratio, 1.0);
+        QCOMPARE(platform::DensityPicture::decodeCount(resource), openedOnAPlainScreen ? 1 : 0);
+        QCOMPARE(platform::DensityPicture::decodeCount(dense), openedOnAPlainScreen ? 1 : 2);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "app/picture_density.h"
+#include "platform/picture_density.h"
 
 #include <QTest>
 

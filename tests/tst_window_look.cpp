@@ -2,6 +2,7 @@
 #include "app/form1.h"
 #include "app/picture_box.h"
 #include "support/box_pictures.h"
+#include "support/drawn_layout.h"
 #include "support/find_control.h"
 
 #include <QApplication>
@@ -64,59 +65,10 @@ QRgb mostFrequentColour(const QImage &image) {
     return best;
 }
 
-struct Placement {
-    const char *name;
-    const char *parent;
-    QRect pixels;
-};
-
-// Where each control must sit, in pixels at 96 dpi.
-const std::array<Placement, 38> kDrawn{{
-    {"Picture2", "form1", {8, 8, 569, 420}},
-    {"Picture1", "form1", {584, 8, 353, 305}},
-    // 1600 twips are 106.7 pixels; the bottom edge, at 6400 twips, rounds to 427.
-    {"Picture3", "form1", {584, 320, 353, 107}},
-    {"Label7", "form1", {64, 448, 105, 17}},
-    {"Combo1", "form1", {176, 448, 161, 24}},
-    {"Picture4", "form1", {16, 472, 41, 33}},
-    {"Label1", "form1", {64, 480, 153, 17}},
-    {"txtDiaExt", "form1", {240, 480, 81, 19}},
-    {"Picture5", "form1", {16, 504, 41, 33}},
-    {"Label2", "form1", {64, 512, 153, 17}},
-    {"txtDiaInt", "form1", {240, 512, 81, 19}},
-    {"Picture6", "form1", {16, 536, 41, 33}},
-    {"Label3", "form1", {64, 544, 153, 17}},
-    {"txtLargh", "form1", {240, 544, 81, 19}},
-    {"Picture7", "form1", {16, 568, 41, 33}},
-    {"Label4", "form1", {64, 576, 177, 17}},
-    {"txtSpess", "form1", {240, 576, 81, 19}},
-    {"Label9", "form1", {424, 448, 169, 17}},
-    {"txtPesoSpec", "form1", {600, 448, 81, 19}},
-    {"Picture9", "form1", {376, 472, 41, 33}},
-    {"Label5", "form1", {424, 480, 153, 17}},
-    {"txtPeso", "form1", {600, 480, 81, 19}},
-    {"Picture8", "form1", {376, 504, 41, 33}},
-    {"Label6", "form1", {424, 512, 169, 17}},
-    {"txtLungh", "form1", {600, 512, 81, 19}},
-    {"Picture10", "form1", {376, 544, 43, 30}},
-    {"Option1_0", "form1", {432, 552, 65, 17}},
-    {"Picture11", "form1", {376, 576, 43, 30}},
-    {"Option1_1", "form1", {432, 584, 73, 17}},
-    {"Command1", "form1", {600, 552, 97, 49}},
-    {"Frame1", "form1", {712, 432, 225, 169}},
-    {"Label15", "Frame1", {16, 16, 145, 17}},
-    {"Label8", "Frame1", {16, 40, 129, 17}},
-    {"Label10", "Frame1", {16, 56, 169, 17}},
-    {"Label11", "Frame1", {16, 80, 121, 17}},
-    {"Label12", "Frame1", {16, 96, 113, 17}},
-    {"Label13", "Frame1", {16, 120, 193, 17}},
-    {"Label14", "Frame1", {16, 136, 185, 17}},
-}};
-
 struct Snapshot {
     QRect geometry;
     QFont font;
-    qint64 picture = 0;
+    QString picture = {};
 
     bool operator==(const Snapshot &) const = default;
 };
@@ -150,7 +102,7 @@ private:
         for (QWidget *widget : namedControls()) {
             Snapshot shot{widget->geometry(), widget->font()};
             if (auto *box = qobject_cast<PictureBox *>(widget))
-                shot.picture = box->picture().cacheKey();
+                shot.picture = box->picture().fileName();
             result.insert(widget->objectName(), shot);
         }
         return result;
@@ -438,13 +390,17 @@ private slots:
         // clang-format on
     }
 
-    // The small sizes are the drawn 16-colour icons; the theme's larger ones follow.
+    // The drawn 16-colour icon at either density, and nothing larger for the window manager
+    // to be handed at start-up.
     void windowIconIsTheDrawnOne() {
         QFETCH(QString, resource);
         QFETCH(int, size);
         QFETCH(qreal, ratio);
         const QIcon icon = m_form->windowIcon();
-        QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
+        for (const QSize &offered : icon.availableSizes())
+            QVERIFY2(
+                offered.width() <= 32 && offered.height() <= 32,
+                qPrintable(QStringLiteral("%1 x %2").arg(offered.width()).arg(offered.height())));
         QImage drawn = QImage(resource).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(drawn.size(), QSize(size, size) * ratio);
         drawn.setDevicePixelRatio(ratio);

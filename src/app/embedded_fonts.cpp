@@ -1,13 +1,15 @@
 #include "app/embedded_fonts.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QString>
 
 #include <array>
 
 namespace {
 
-// Built into the resources from the system's font package (see src/CMakeLists.txt).
+// Built into the resources, uncompressed, from the system's font package (see
+// src/CMakeLists.txt).
 constexpr std::array kFaceFiles{
     ":/fonts/LiberationSans-Regular.ttf",
     ":/fonts/LiberationSans-Bold.ttf",
@@ -17,7 +19,13 @@ constexpr std::array kFaceFiles{
 bool registerOnce() {
     bool all = true;
     for (const char *file : kFaceFiles) {
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0) {
+        // Handed over where it lies in the program file: registering a file name would have
+        // Qt copy the face onto the heap, and copy it again when it first draws with it.
+        const QResource face(QString::fromLatin1(file));
+        const auto bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(face.data()),
+                                                   qsizetype(face.size()));
+        if (face.compressionAlgorithm() != QResource::NoCompression ||
+            QFontDatabase::addApplicationFontFromData(bytes) < 0) {
             qWarning("Could not load the font %s", file);
             all = false;
         }

@@ -1,8 +1,6 @@
 #include "app/picture_box.h"
 
 #include "app/picture_box_accessible.h"
-#include "app/picture_density.h"
-#include "platform/density_icon_engine.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -17,20 +15,10 @@ PictureBox::PictureBox(QWidget *parent)
     QAccessible::installFactory(&PictureBoxAccessible::create);
 }
 
-void PictureBox::setPicture(const QPixmap &picture, const QPixmap &doubleDensity) {
-    m_picture = picture;
-    m_doubleDensity = doubleDensity;
-    m_doubleDensity.setDevicePixelRatio(picture_density::kDoubleDensity);
-    m_resampled = {};
+void PictureBox::setPicture(const QString &fileName) {
+    m_picture =
+        fileName.isEmpty() ? platform::DensityPicture() : platform::DensityPicture(fileName);
     update();
-}
-
-QPixmap PictureBox::pictureAt(qreal devicePixelRatio) const {
-    if (m_resampled.isNull() || !qFuzzyCompare(m_resampled.devicePixelRatio(), devicePixelRatio)) {
-        m_resampled = platform::DensityIconEngine::pixmapAtRatio(m_picture, m_doubleDensity,
-                                                                 devicePixelRatio);
-    }
-    return m_resampled;
 }
 
 void PictureBox::paintEvent(QPaintEvent *event) {
@@ -39,7 +27,7 @@ void PictureBox::paintEvent(QPaintEvent *event) {
     const QRect inside = contentsRect();
     painter.setClipRect(inside);
     if (!m_picture.isNull())
-        painter.drawPixmap(inside.topLeft(), pictureAt(devicePixelRatioF()));
+        painter.drawPixmap(inside.topLeft(), m_picture.at(devicePixelRatioF()));
     if (hasFocus())
         drawFocusRect(painter, inside);
 }

@@ -1,27 +1,26 @@
 #pragma once
 
+#include "platform/density_picture.h"
+
 #include <QFrame>
-#include <QPixmap>
 
 class QPainter;
 
 // A focusable picture in a sunken 2-pixel border, drawn unscaled from the top-left corner
 // of the area inside the border and cut off at its right and bottom edges. Unscaled means
 // in logical pixels: on a dense screen the box shows the picture's double-density drawing,
-// reduced smoothly where the screen's ratio lies between the two drawings. With the focus,
-// the style's focus rectangle runs along the inside of the border.
+// reduced smoothly where the screen's ratio lies between the two drawings. The drawing is
+// decoded when the box is first painted on a screen of that density. With the focus, the
+// style's focus rectangle runs along the inside of the border.
 class PictureBox : public QFrame {
     Q_OBJECT
 
 public:
     explicit PictureBox(QWidget *parent = nullptr);
 
-    void setPicture(const QPixmap &picture, const QPixmap &doubleDensity = {});
-    const QPixmap &picture() const { return m_picture; }
-
-    // What the box draws at a device pixel ratio: a pixmap of that ratio whose logical
-    // size is the picture's.
-    QPixmap pictureAt(qreal devicePixelRatio) const;
+    // The plain drawing's file, its double-density drawing beside it; empty for none.
+    void setPicture(const QString &fileName);
+    const platform::DensityPicture &picture() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -30,8 +29,5 @@ private:
     // The style's focus rectangle along the inner edge of the border.
     void drawFocusRect(QPainter &painter, const QRect &inside);
 
-    QPixmap m_picture;
-    QPixmap m_doubleDensity;
-    // What was drawn at the last ratio; a window rarely changes screens.
-    mutable QPixmap m_resampled;
+    platform::DensityPicture m_picture;
 };

@@ -2,8 +2,8 @@
 
 #include "app/embedded_fonts.h"
 #include "app/picture_box.h"
-#include "app/picture_density.h"
 #include "platform/density_icon_engine.h"
+#include "platform/picture_density.h"
 
 #include <QFont>
 #include <QIcon>
@@ -59,8 +59,6 @@ constexpr std::array kBoldControls{"Label1",   "Label2",   "Label3",  "Label4", 
                                    "txtLargh", "txtSpess", "txtPeso", "txtLungh",  "txtPesoSpec",
                                    "Combo1",   "Command1"};
 
-constexpr std::array kIconSizes{16, 32, 48, 64, 128, 256};
-
 QFont drawingFont(qreal pointSize) {
     QFont font(QString::fromLatin1(kDrawingFace));
     font.setPointSizeF(pointSize);
@@ -71,22 +69,15 @@ template <typename T = QWidget> T *control(QWidget *window, const char *name) {
     return window->findChild<T *>(QLatin1String(name));
 }
 
-QPixmap pictureAtDoubleDensity(const QString &resource) {
-    return QPixmap(picture_density::doubleDensityName(resource));
-}
-
+// The drawn icon at either density, and no larger sizes: on X11 the window hands every size
+// to the window manager as it opens, decoded, and task bars and switchers find the larger
+// ones in the installed icon theme. The window manager picks among the sizes; no ratio in
+// between to serve.
 QIcon windowIcon() {
     const QString drawn = QStringLiteral(":/images/coilmetra.ico");
-    // The window manager picks among the sizes; no ratio in between to serve.
     QIcon icon;
     icon.addPixmap(QPixmap(drawn));
-    icon.addPixmap(pictureAtDoubleDensity(drawn));
-    // Larger sizes for task bars and switchers; the 16-pixel icon stays the drawn one, at
-    // either density.
-    for (int size : kIconSizes) {
-        if (size != 16)
-            icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/coilmetra.png").arg(size));
-    }
+    icon.addPixmap(QPixmap(picture_density::doubleDensityName(drawn)));
     return icon;
 }
 
@@ -126,9 +117,8 @@ void apply(QWidget *window) {
     }
 
     for (const NamedPicture &picture : kPictures) {
-        const QString resource = QString::fromLatin1(picture.resource);
         if (auto *box = control<PictureBox>(window, picture.objectName))
-            box->setPicture(QPixmap(resource), pictureAtDoubleDensity(resource));
+            box->setPicture(QString::fromLatin1(picture.resource));
     }
     if (auto *logo = control<PictureBox>(window, "Picture3")) {
         logo->setBackgroundRole(QPalette::Base);
@@ -136,10 +126,8 @@ void apply(QWidget *window) {
     }
 
     if (auto *exit = control<QPushButton>(window, "Command1")) {
-        const QString resource = QStringLiteral(":/images/exit.bmp");
-        const QPixmap door(resource);
-        exit->setIcon(
-            QIcon(new platform::DensityIconEngine(door, pictureAtDoubleDensity(resource))));
+        const platform::DensityPicture door(QStringLiteral(":/images/exit.bmp"));
+        exit->setIcon(QIcon(new platform::DensityIconEngine(door)));
         exit->setIconSize(door.size());
     }
 

@@ -1,23 +1,19 @@
 #pragma once
 
+#include "platform/density_picture.h"
+
 #include <QIconEngine>
-#include <QPixmap>
 
 namespace platform {
 
 // Qt 6.4's own icon engine rounds a fractional device pixel ratio down: at 125 % or 150 % it
 // hands back the plain drawing, and the painter enlarges that by a ratio that is not a whole
-// number, widening some pixels and not others. This engine holds a picture's plain and
-// double-density drawings and answers each ratio with the drawing made for it, or with the
-// double-density one resampled smoothly to the exact device size.
+// number, widening some pixels and not others. This engine answers each ratio as a picture
+// box does, with the drawing made for it or the double-density one resampled smoothly to the
+// exact device size, decoded when the icon is first drawn.
 class DensityIconEngine : public QIconEngine {
 public:
-    DensityIconEngine(const QPixmap &plain, const QPixmap &dense);
-
-    // What to draw at a device pixel ratio: a pixmap of that ratio whose logical size is
-    // the plain drawing's. Also used by picture boxes, which are no icons.
-    static QPixmap pixmapAtRatio(const QPixmap &plain, const QPixmap &dense,
-                                 qreal devicePixelRatio);
+    explicit DensityIconEngine(const DensityPicture &picture);
 
     QIconEngine *clone() const override;
     QString key() const override;
@@ -29,8 +25,7 @@ public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
 
 private:
-    QPixmap m_plain;
-    QPixmap m_dense;
+    DensityPicture m_picture;
 };
 
 } // namespace platform

@@ -1,13 +1,17 @@
 #include "platform/qt_translation.h"
 
 #include <QCoreApplication>
+#include <QResource>
 
 namespace platform {
 
 QtTranslation::QtTranslation() {
-    // Embedded at build time from Qt's own translations.
+    // Embedded uncompressed at build time from Qt's own translations, and read where it lies
+    // in the program file: the translator keeps no copy.
+    const QResource catalogue(QStringLiteral(":/translations/qtbase_it.qm"));
     [[maybe_unused]] const bool loaded =
-        m_italian.load(QStringLiteral(":/translations/qtbase_it.qm"));
+        catalogue.compressionAlgorithm() == QResource::NoCompression &&
+        m_italian.load(catalogue.data(), int(catalogue.size()));
     Q_ASSERT(loaded);
 }
 

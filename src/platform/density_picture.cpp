@@ -1,0 +1,64 @@
+#include "platform/density_picture.h"
+
+#include "platform/picture_density.h"
+
+#include <QHash>
+#include <QImage>
+#include <QImageReader>
+
+namespace platform {
+
+namespace {
+
+QHash<QString, int> &decodes() {
+    static QHash<QString, int> counts;
+    return counts;
+}
+
+// Through QImageReader rather than QPixmap's loader, which would also keep the pixels in
+// QPixmapCache after the picture has let them go.
+QImage decode(const QString &fileName) {
+    QImage image = QImageReader(fileName).read();
+    if (!image.isNull())
+        ++decodes()[fileName];
+    return image;
+}
+
+} // namespace
+
+DensityPicture::DensityPicture(const QString &fileName)
+    : m_fileName(fileName)
+    , m_size(QImageReader(fileName).size()) {
+    if (m_size.isEmpty())
+        qWarning("No picture in %s", qPrintable(fileName));
+}
+
+QPixmap DensityPicture::at(qreal devicePixelRatio) const {
+    if (isNull())
+        return {};
+    if (!m_shown.isNull() && qFuzzyCompare(m_shown.devicePixelRatio(), devicePixelRatio))
+        return m_shown;
+    QImage drawing;
+    if (picture_density::sourceDensity(devicePixelRatio) != 1)
+        drawing = decode(picture_density::doubleDensityName(m_fileName));
+    if (drawing.isNull())
+        drawing = decode(m_fileName);
+    const QSize device = picture_density::deviceSize(m_size, devicePixelRatio);
+    if (drawing.size() != device) {
+        // From 32-bit colour, as a pixmap holds it: Qt resamples an indexed image another,
+        // rougher way, and Qt 6.4 crashes on one that carries a ratio (QImageReader gives an
+        // "@2x" file's image the ratio 2).
+        drawing.convertTo(drawing.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                    : QImage::Format_RGB32);
+        drawing = drawing.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    drawing.setDevicePixelRatio(devicePixelRatio);
+    m_shown = QPixmap::fromImage(std::move(drawing));
+    return m_shown;
+}
+
+int DensityPicture::decodeCount(const QString &fileName) {
+    return decodes().value(fileName);
+}
+
+} // namespace platform
