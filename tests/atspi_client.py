@@ -1,7 +1,11 @@
 #!/usr/bin/python3
 """Walks the running Coilmetra window over the AT-SPI accessibility bus, as a screen reader
 does: every control that takes the focus must show up with the role users expect and a
-name, in Italian and, after choosing "English" through AT-SPI itself, in English.
+name, in Italian and, after choosing "English" through AT-SPI itself, in English. On the
+way it checks that the three fields only the program writes are read-only and offer
+nothing to edit them by, and that, while the external diameter is empty, every action a
+screen reader or voice control may take on another control only brings up the range
+message, as a click does.
 
 Usage: atspi_client.py PID  (the process id of the running program)
 """
@@ -44,6 +48,13 @@ EXPECTED_NAMES = {
     },
 }
 EXPECTED_LIST_LABEL = {"Italian": "Tipo materiale", "English": "Material Type"}
+
+EXTERNAL_DIAMETER = "Diametro esterno mm."
+INTERNAL_DIAMETER = "Diametro interno mm."
+READ_ONLY_FIELDS = {"Peso del coil kg.", "Lunghezza materiale m.", "Peso specifico kg./dm\u00b3."}
+# The program runs under the C locale here: numbers are written with a point.
+START_TEXTS = {"Peso del coil kg.": "1387.21", INTERNAL_DIAMETER: "500"}
+RANGE_MESSAGE = "Il valore introdotto non \u00e8 un numero."
 
 
 def fail(message):
@@ -112,6 +123,119 @@ def check_language(application, language):
         fail(f"{language} names missing: {sorted(missing)}")
 
 
+def control_named(application, name):
+    for control in focusable_controls(application):
+        if control.name == name:
+            return control
+    fail(f"no control named {name!r}")
+
+
+def text_of(control):
+    return control.queryText().getText(0, -1)
+
+
+def do_action(control, names):
+    action = control.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in names:
+            action.doAction(i)
+            return
+    fail(f"{control.name!r} offers none of the actions {names}")
+
+
+def check_field_states(application):
+    """The results and the specific weight are read-only with nothing to edit them by; the
+    dimensions are editable."""
+    for control in focusable_controls(application):
+        if control.getRole() != pyatspi.ROLE_TEXT:
+            continue
+        state = control.getState()
+        read_only = control.name in READ_ONLY_FIELDS
+        editable_text = "EditableText" in control.get_interfaces()
+        if (
+            state.contains(pyatspi.STATE_READ_ONLY) != read_only
+            or state.contains(pyatspi.STATE_EDITABLE) == read_only
+            or editable_text == read_only
+        ):
+            fail(
+                f"{control.name!r}: read-only {state.contains(pyatspi.STATE_READ_ONLY)}, "
+                f"editable {state.contains(pyatspi.STATE_EDITABLE)}, "
+                f"editable text {editable_text}"
+            )
+        if read_only and not text_of(control):
+            fail(f"{control.name!r} cannot be read")
+
+
+def alerts(application):
+    application.clear_cache()
+    return [top for top in application if top is not None and top.getRole() == pyatspi.ROLE_ALERT]
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def close_range_message(application, what):
+    """Waits for the range message that what brought up, and closes it with its OK button."""
+    deadline = time.monotonic() + SWITCH_SECONDS
+    while not (shown := alerts(application)):
+        if time.monotonic() > deadline:
+            fail(f"{what} brought up no range message")
+        time.sleep(0.1)
+    box = shown[0]
+    texts = [child.name for child in descendants(box) if child.getRole() == pyatspi.ROLE_LABEL]
+    if not any(text.startswith(RANGE_MESSAGE) for text in texts):
+        fail(f"{what} brought up {texts}, not the range message")
+    ok = [child for child in descendants(box) if child.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    do_action(ok[0], ("Press", "Click"))
+    while alerts(application):
+        if time.monotonic() > deadline:
+            fail(f"the range message after {what} does not close")
+        time.sleep(0.1)
+
+
+def check_actions_are_attempts(application):
+    """With the external diameter emptied, each action on another control is refused with
+    the range message, and changes nothing."""
+    external = control_named(application, EXTERNAL_DIAMETER)
+    external.queryEditableText().setTextContents("")
+    attempts = [
+        ("English", ("Toggle",)),
+        ("English", ("SetFocus",)),
+        ("Esci", ("Press",)),
+        ("Linea di lavorazione coil", ("SetFocus",)),
+        ("Peso del coil kg.", ("SetFocus",)),
+        (EXPECTED_LIST_LABEL["Italian"], ("ShowMenu", "Press")),
+    ]
+    for name, actions in attempts:
+        if name == EXPECTED_LIST_LABEL["Italian"]:
+            control = next(
+                c for c in focusable_controls(application) if c.getRole() == pyatspi.ROLE_COMBO_BOX
+            )
+        else:
+            control = control_named(application, name)
+        what = f"{actions[0]} on {name!r}"
+        do_action(control, actions)
+        close_range_message(application, what)
+    internal = control_named(application, INTERNAL_DIAMETER)
+    internal.queryEditableText().insertText(0, "1", 1)
+    close_range_message(application, f"a write into {INTERNAL_DIAMETER!r}")
+
+    application.clear_cache()
+    english = control_named(application, "English")
+    if english.getState().contains(pyatspi.STATE_CHECKED):
+        fail("English was chosen past the empty external diameter")
+    for name, text in START_TEXTS.items():
+        if text_of(control_named(application, name)) != text:
+            fail(f"{name!r} shows {text_of(control_named(application, name))!r}, not {text!r}")
+    if text_of(external):
+        fail("the external diameter changed")
+    external.queryEditableText().setTextContents("1000")
+
+
 def choose_english(application):
     for control in focusable_controls(application):
         if control.getRole() == pyatspi.ROLE_RADIO_BUTTON and control.name == "English":
@@ -139,10 +263,15 @@ def main():
     # The window's controls appear a moment after the application itself.
     wait_for_name(application, "Esci")
     check_language(application, "Italian")
+    check_field_states(application)
+    check_actions_are_attempts(application)
     choose_english(application)
     wait_for_name(application, "Exit")
     check_language(application, "English")
+    if alerts(application):
+        fail("choosing English with a valid external diameter brought up a message")
     print("atspi: every focusable control has a role and a name in both languages")
+    print("atspi: read-only fields offer nothing to edit; actions past an empty field are refused")
 
 
 if __name__ == "__main__":

@@ -70,7 +70,8 @@ private:
     }
 
     // As assistive technology acts: through the control's accessible interface. Besides the
-    // named actions, writes into a field: "insert", "delete", "replace" and "set value".
+    // named actions, writes into a field: "insert", "delete", "replace" and "set value". An
+    // action that waits for a field's validation runs from the event loop.
     void act(const QString &name, const QString &action) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control(name));
         QVERIFY(accessible);
@@ -90,10 +91,11 @@ private:
         } else {
             QVERIFY(accessible->actionInterface());
             accessible->actionInterface()->doAction(action);
-            // A pressed button clicks a moment later.
-            if (action == u"Press")
-                QTest::qWait(250);
         }
+        QCoreApplication::processEvents();
+        // A pressed button clicks a moment later.
+        if (action == u"Press")
+            QTest::qWait(250);
     }
 
     bool listIsOpen() const { return control<QComboBox>("Combo1")->view()->isVisible(); }
@@ -425,6 +427,53 @@ private slots:
         // The field's validation ran, and recomputed.
         QVERIFY(m_form->calculationCount() > calculations);
         control<QComboBox>("Combo1")->hidePopup();
+    }
+
+    // The range message is a modal box; an action hands the request back before it shows,
+    // since screen readers and voice control wait for the answer, and give up.
+    void assistiveActionAnswersBeforeTheMessage() {
+        m_form.reset(); // afresh, with the box the program really uses
+        m_form = std::make_unique<Form1>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        edit(field("txtDiaExt"), Edit::TypeIntoEmpty, QString());
+        const auto expected = m_watchdog->expectBox();
+
+        bool answered = false;
+        bool shownBeforeTheAnswer = false;
+        QString text;
+        QTimer lookout;
+        lookout.setInterval(10);
+        connect(&lookout, &QTimer::timeout, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shownBeforeTheAnswer = !answered;
+                text = box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        lookout.start();
+        QAccessibleInterface *english = QAccessible::queryAccessibleInterface(control("Option1_1"));
+        english->actionInterface()->doAction(QStringLiteral("Toggle"));
+        answered = true;
+
+        QTRY_VERIFY(!text.isEmpty());
+        QVERIFY(!shownBeforeTheAnswer);
+        QCOMPARE(text, QString(kItalianExternal).replace("\r\n", "\n"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(m_form->language(), Language::Italian);
+        QCOMPARE(m_form->focusWidget(), field("txtDiaExt"));
+    }
+
+    // Nothing can be written into a result, so a write there moves nothing either.
+    void writesIntoReadOnlyFieldsAreNoAttempt() {
+        emptyExternalDiameter();
+        for (const char *name : {"txtPeso", "txtLungh", "txtPesoSpec"}) {
+            const QString text = field(name)->text();
+            act(QLatin1String(name), QStringLiteral("set value"));
+            QCOMPARE(field(name)->text(), text);
+        }
+        QVERIFY(m_warnings->isEmpty());
+        QCOMPARE(QApplication::focusWidget(), field("txtDiaExt"));
     }
 
     void focusingTheFocusedFieldIsNoAttempt() {

@@ -441,6 +441,7 @@ private slots:
         } else {
             accessible->setText(QAccessible::Value, QStringLiteral("9999,99"));
         }
+        QCoreApplication::processEvents();
 
         QCOMPARE(target->text(), text);
         QCOMPARE(results().weight, before.weight);
@@ -458,6 +459,7 @@ private slots:
         if (QAccessibleEditableTextInterface *editable = accessible->editableTextInterface())
             editable->replaceText(0, accessible->textInterface()->characterCount(),
                                   QStringLiteral("1,00"));
+        QCoreApplication::processEvents();
         prepare(QStringLiteral("txtDiaExt"), QStringLiteral("1200"));
         QCOMPARE(specificWeight->text(), QStringLiteral("7,85"));
         QCOMPARE(results().weight, QStringLiteral("2201,04"));

@@ -20,8 +20,10 @@ void *PictureBoxAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 void PictureBoxAccessible::doAction(const QString &actionName) {
-    if (actionNames().contains(actionName) && platform::FocusValidation::mayActOn(widget()))
-        QAccessibleWidget::doAction(actionName);
+    if (actionNames().contains(actionName)) {
+        platform::FocusValidation::attempt(
+            widget(), [this, actionName] { QAccessibleWidget::doAction(actionName); });
+    }
 }
 
 QString PictureBoxAccessible::imageDescription() const {

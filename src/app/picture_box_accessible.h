@@ -7,7 +7,7 @@ class PictureBox;
 // Qt describes a picture box by its base class, QFrame, as a frame, which screen readers
 // announce as a window to enter. This interface reports it as what it is, an image, named
 // by the box's accessibleName, with the place and size of the area its picture fills. Its
-// SetFocus asks the window's FocusValidation first, as a click on the box does.
+// SetFocus is an attempt for the window's FocusValidation, as a click on the box is.
 class PictureBoxAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
 public:
     explicit PictureBoxAccessible(PictureBox *box);

@@ -63,14 +63,17 @@ QStringList ButtonAccessible::actionNames() const {
 }
 
 void ButtonAccessible::doAction(const QString &actionName) {
-    if (!actionNames().contains(actionName) || !FocusValidation::mayActOn(button()))
+    if (!actionNames().contains(actionName))
         return;
-    if (actionName == pressAction())
-        button()->animateClick();
-    else if (actionName == toggleAction())
-        button()->toggle();
-    else
-        QAccessibleWidget::doAction(actionName);
+    QAbstractButton *target = button();
+    FocusValidation::attempt(target, [this, target, actionName] {
+        if (actionName == pressAction())
+            target->animateClick();
+        else if (actionName == toggleAction())
+            target->toggle();
+        else
+            QAccessibleWidget::doAction(actionName);
+    });
 }
 
 } // namespace platform

@@ -11,7 +11,8 @@ namespace platform {
 // so that a screen reader or voice control could switch the language or close the window
 // past a field that holds a refused text, where a click brings up the range message. This
 // one describes the button as Qt's does (role, caption, checked and pressed state, Press
-// or Toggle and SetFocus) and asks FocusValidation before each action, as a click would.
+// or Toggle and SetFocus) and makes each action an attempt for FocusValidation, as a
+// click is.
 class ButtonAccessible : public QAccessibleWidget {
 public:
     explicit ButtonAccessible(QAbstractButton *button);

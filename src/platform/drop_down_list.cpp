@@ -50,8 +50,7 @@ void DropDownList::setListIndex(int position) {
 }
 
 void DropDownList::showPopup() {
-    if (FocusValidation::mayActOn(this))
-        QComboBox::showPopup();
+    FocusValidation::attempt(this, [this] { QComboBox::showPopup(); });
 }
 
 } // namespace platform

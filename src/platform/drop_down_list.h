@@ -11,7 +11,7 @@ namespace platform {
 // selection from code always raises clicked(), at once, before the call returns, even
 // when that entry was already selected. The user's choice raises it too. Assistive
 // technology opens the list without moving the focus to it (Qt's accessible Press and
-// ShowMenu call showPopup), so opening it asks FocusValidation first, as a click would.
+// ShowMenu call showPopup), so opening it is an attempt for FocusValidation, as a click is.
 class DropDownList : public QComboBox {
     Q_OBJECT
 

@@ -42,7 +42,7 @@ QString FieldAccessible::text(QAccessible::Text t) const {
 
 void FieldAccessible::setText(QAccessible::Text t, const QString &text) {
     if (t == QAccessible::Value)
-        edit(0, characterCount(), text);
+        edit(0, -1, text);
 }
 
 QAccessible::State FieldAccessible::state() const {
@@ -66,8 +66,10 @@ void *FieldAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 void FieldAccessible::doAction(const QString &actionName) {
-    if (actionNames().contains(actionName) && FocusValidation::mayActOn(field()))
-        QAccessibleWidget::doAction(actionName);
+    if (actionNames().contains(actionName)) {
+        FocusValidation::attempt(field(),
+                                 [this, actionName] { QAccessibleWidget::doAction(actionName); });
+    }
 }
 
 void FieldAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const {
@@ -148,7 +150,8 @@ void FieldAccessible::deleteText(int startOffset, int endOffset) {
 }
 
 void FieldAccessible::insertText(int offset, const QString &text) {
-    edit(offset, offset, text);
+    const int at = qBound(0, offset, characterCount());
+    edit(at, at, text);
 }
 
 void FieldAccessible::replaceText(int startOffset, int endOffset, const QString &text) {
@@ -157,14 +160,17 @@ void FieldAccessible::replaceText(int startOffset, int endOffset, const QString 
 
 void FieldAccessible::edit(int startOffset, int endOffset, const QString &text) {
     QLineEdit *lineEdit = field();
-    if (lineEdit->isReadOnly() || !FocusValidation::mayActOn(lineEdit))
+    // Nothing to write into, so no attempt to move there either.
+    if (lineEdit->isReadOnly())
         return;
-    const auto [start, end] = rangeIn(characterCount(), startOffset, endOffset);
-    if (end > start)
-        lineEdit->setSelection(start, end - start);
-    else
-        lineEdit->setCursorPosition(start);
-    lineEdit->insert(text);
+    FocusValidation::attempt(lineEdit, [lineEdit, startOffset, endOffset, text] {
+        const auto [start, end] = rangeIn(int(lineEdit->text().size()), startOffset, endOffset);
+        if (end > start)
+            lineEdit->setSelection(start, end - start);
+        else
+            lineEdit->setCursorPosition(start);
+        lineEdit->insert(text);
+    });
 }
 
 } // namespace platform

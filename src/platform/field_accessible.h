@@ -15,7 +15,7 @@ namespace platform {
 // copy every field, edit only an editable one, as the user edits (through the field's
 // validator, undoably, the caret after the new text), and reports the one state the field
 // is in. Its actions, and its writes into a field that does not have the focus, are
-// attempts to move there and ask FocusValidation first, as a click would.
+// attempts for FocusValidation to move there, as a click is.
 class FieldAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {

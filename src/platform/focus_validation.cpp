@@ -66,13 +66,36 @@ FocusValidation *FocusValidation::of(const QWidget *control) {
     return control->window()->findChild<FocusValidation *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-bool FocusValidation::mayActOn(QWidget *control) {
+void FocusValidation::attempt(QWidget *control, std::function<void()> action) {
     FocusValidation *validation = of(control);
-    if (!validation)
-        return true;
+    if (!validation) {
+        action();
+        return;
+    }
+    if (!validation->validatesMoveTo(control)) {
+        if (mayActOn(control))
+            action();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        control,
+        [control, action = std::move(action)] {
+            if (mayActOn(control))
+                action();
+        },
+        Qt::QueuedConnection);
+}
+
+bool FocusValidation::mayActOn(QWidget *control) {
     if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != control->window())
         return false;
-    return validation->mayFocusMoveTo(control);
+    FocusValidation *validation = of(control);
+    return !validation || validation->mayFocusMoveTo(control);
+}
+
+bool FocusValidation::validatesMoveTo(const QWidget *target) const {
+    const QWidget *focused = m_window->focusWidget();
+    return target != focused && validatorOf(focused) != nullptr;
 }
 
 bool FocusValidation::mayFocusMoveTo(QWidget *target) {

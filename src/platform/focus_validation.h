@@ -19,9 +19,9 @@ namespace platform {
 // attempts to leave and pass untouched.
 // Assistive technology acts on a control without going through the focus: Qt's accessible
 // interfaces press, toggle, open and focus the widget at once. Each such action is an
-// attempt as well and asks mayActOn() first: the window's fields and buttons get
-// interfaces that do (FieldAccessible, ButtonAccessible, installed here), and so must the
-// window's other controls. Qt keeps the first interface it makes for a control, so the
+// attempt as well and goes through attempt(): the window's fields and buttons get
+// interfaces that do so (FieldAccessible, ButtonAccessible, installed here), and so must
+// the window's other controls. Qt keeps the first interface it makes for a control, so the
 // validation is made before the window's controls.
 class FocusValidation : public QObject {
     Q_OBJECT
@@ -40,16 +40,22 @@ public:
 
     // The validation of the window that control lies in, if that window has one.
     static FocusValidation *of(const QWidget *control);
-    // Whether an action on control may go ahead: an attempt to move the focus there, which
-    // runs the focused field's validator unless control has the focus already. While a modal
-    // box stands over the window, no action on it goes ahead, as no click would.
-    static bool mayActOn(QWidget *control);
+    // Runs an action that assistive technology asks for on control, as a click on control
+    // would go: an attempt to move the focus there. Where the focused field's validation
+    // stands in its way, the action waits for the event loop and runs once the validation
+    // lets it: the validation may show the range message, a modal box, and the request
+    // must not wait on that (screen readers and voice control give up, and UI Automation
+    // forbids it). While a modal box stands over the window, nothing runs, as no click would.
+    static void attempt(QWidget *control, std::function<void()> action);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static bool mayActOn(QWidget *control);
     bool mayFocusMoveTo(QWidget *target);
+    // Whether moving the focus to target would run a field's validator.
+    bool validatesMoveTo(const QWidget *target) const;
     const Validator *validatorOf(const QWidget *field) const;
 
     QWidget *m_window = nullptr;
