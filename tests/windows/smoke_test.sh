@@ -112,8 +112,13 @@ sleep 0.5
 copy_field() {
     printf '' | xclip -selection clipboard
     xdotool key --clearmodifiers ctrl+a ctrl+c
-    sleep 0.5
-    xclip -o -selection clipboard 2>/dev/null || true
+    # The copy reaches X's clipboard a moment later, seconds later on a busy machine.
+    local text=
+    for _ in $(seq 100); do
+        text=$(xclip -o -selection clipboard 2>/dev/null) && [[ -n $text ]] && break
+        sleep 0.1
+    done
+    printf '%s' "$text"
 }
 tab() {
     xdotool key --clearmodifiers --repeat "$1" --delay 100 Tab
