@@ -62,6 +62,14 @@ constexpr std::array kBoldControls{"Label1",   "Label2",   "Label3",  "Label4", 
 QFont drawingFont(qreal pointSize) {
     QFont font(QString::fromLatin1(kDrawingFace));
     font.setPointSizeF(pointSize);
+    // Windows has a face of the drawn name of its own, a bitmap face in a few sizes without
+    // bold; outline faces only leave the substitution to serve the carried one there too.
+    font.setStyleStrategy(QFont::ForceOutline);
+#ifdef Q_OS_WIN
+    // Drawn as on Linux, the outlines hinted vertically only, which Qt does with DirectWrite:
+    // through GDI the bold texts come out with stems as thin as the regular face's.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return font;
 }
 

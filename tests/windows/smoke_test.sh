@@ -112,8 +112,13 @@ sleep 0.5
 copy_field() {
     printf '' | xclip -selection clipboard
     xdotool key --clearmodifiers ctrl+a ctrl+c
-    sleep 0.5
-    xclip -o -selection clipboard 2>/dev/null || true
+    # The copy reaches X's clipboard a moment later, seconds later on a busy machine.
+    local text=
+    for _ in $(seq 100); do
+        text=$(xclip -o -selection clipboard 2>/dev/null) && [[ -n $text ]] && break
+        sleep 0.1
+    done
+    printf '%s' "$text"
 }
 tab() {
     xdotool key --clearmodifiers --repeat "$1" --delay 100 Tab
@@ -150,6 +155,40 @@ fi
 mapfile -t pictures < <(find "$images" -maxdepth 1 \( -name '*.jpg' -o -name '*.gif' -o -name '*.bmp' \) \
     "${drawn[@]}" | sort)
 "$here/find_pictures.py" --scale "$scale" "$out/window-opened.png" "${pictures[@]}" || fail "pictures missing from the window"
+
+# The type as on Linux: the face the program carries, bold at 9.75 pt (13 pixels at 96 dpi)
+# in the captions, fields and list, the panel's lines italic at 8.25 pt (11 pixels), the
+# option captions in the window's regular 8.25 pt. Places in logical pixels, from the layout.
+# Left out: txtPesoSpec, whose text is selected, and Combo1, whose text the Windows style
+# draws a quarter darker than a label's whatever the font engine.
+type=(
+    "bold:13:64,448,105,17:Tipo materiale"
+    "bold:13:64,480,153,17:Diametro esterno mm."
+    "bold:13:64,512,153,17:Diametro interno mm."
+    "bold:13:64,544,153,17:Larghezza coil mm."
+    "bold:13:64,576,177,17:Spessore materiale mm."
+    "bold:13:424,448,169,17:Peso specifico kg./dm³."
+    "bold:13:424,480,153,17:Peso del coil kg."
+    "bold:13:424,512,169,17:Lunghezza materiale m."
+    "bold:13:240,480,81,19:1000"
+    "bold:13:240,512,81,19:500"
+    "bold:13:240,544,81,19:300"
+    "bold:13:600,480,81,19:1387${decimal}21"
+    "bold:13:600,512,81,19:196${decimal}35"
+    "regular:11:432,552,65,17:Italiano"
+    "regular:11:432,584,73,17:English"
+    "italic:11:728,448,145,17:Coilmetra S.r.l."
+    "italic:11:728,472,129,17:Via delle Officine 12"
+    "italic:11:728,488,169,17:20099 Borgo Lamina (MI) Italia"
+    "italic:11:728,512,121,17:Tel. +39 02 0000 1234"
+    "italic:11:728,528,113,17:Fax +39 02 0000 1235"
+    "italic:11:728,552,193,17:Website: www.example.com"
+    "italic:11:728,568,185,17:e-mail: info@example.com"
+)
+# The faces are drawn afresh from the files the build took them from (src/CMakeLists.txt).
+faces=$(dirname "$(fc-match -f '%{file}' 'Liberation Sans:style=Bold')")
+"$here/check_type.py" --scale "$scale" "$out/window-opened.png" "$faces" "${type[@]}" ||
+    fail "the window's type differs from the face the program carries"
 
 # A new external diameter recomputes the weight; the expected one is worked out here from
 # the coil's volume and carbon steel's 7.85 kg/dm³, not taken from the program.
