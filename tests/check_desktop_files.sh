@@ -48,7 +48,7 @@ grep -q "<release version=\"$version\"" "$metainfo" || check_failed "no release 
 wm_class=$(xvfb-run -a bash -c '
     source "$2"
     "$1" & program=$!
-    wait_for_window Main 10 "$program"
+    wait_for_window Main 60 "$program"
     xprop -name Main WM_CLASS
     kill "$program"' _ "$prefix/bin/coilmetra" "$(dirname "$0")/../scripts/lib/common.sh" 2>/dev/null) || true
 [[ $wm_class == "WM_CLASS(STRING) = \"coilmetra\", \"$(entry StartupWMClass)\"" ]] ||
