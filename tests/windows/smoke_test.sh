@@ -204,10 +204,11 @@ expect_field txtPeso "$weight"
 import -window "$window" "$out/window-typed.png"
 cmp -s "$out/window-opened.png" "$out/window-typed.png" && fail "the window did not change"
 
-# The exit button closes the window and ends the program.
+# The exit button closes the window and ends the program (Wine may take a while to let a
+# process go on a loaded machine).
 tab 3
 xdotool key --clearmodifiers space
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     running || break
     sleep 0.1
 done
