@@ -152,6 +152,9 @@ private:
         QVERIFY(m_form->screen() != *dense);
         m_form->move((*dense)->geometry().topLeft() + QPoint(20, 20));
         QTRY_COMPARE(m_form->screen(), *dense);
+        // Qt 6.8 carries the window's size in device pixels over to the new screen and only
+        // then gives the window its logical size back.
+        QTRY_COMPARE(m_form->size(), QSize(950, 618));
         m_movedRatio = m_form->devicePixelRatioF();
         QCOMPARE(m_movedRatio, 2 * m_ratio);
         m_movedGrab = rgb(m_form->grab().toImage());
