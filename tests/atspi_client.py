@@ -167,8 +167,16 @@ def check_field_states(application):
 
 
 def alerts(application):
-    application.clear_cache()
-    return [top for top in application if top is not None and top.getRole() == pyatspi.ROLE_ALERT]
+    """The message boxes open now; the look is taken again when one closes during it."""
+    for _ in range(50):
+        application.clear_cache()
+        try:
+            return [
+                top for top in application if top is not None and top.getRole() == pyatspi.ROLE_ALERT
+            ]
+        except Exception:  # a box leaving the bus while we look
+            time.sleep(0.1)
+    fail("the application's windows cannot be listed")
 
 
 def descendants(accessible):
@@ -189,8 +197,10 @@ def close_range_message(application, what):
     texts = [child.name for child in descendants(box) if child.getRole() == pyatspi.ROLE_LABEL]
     if not any(text.startswith(RANGE_MESSAGE) for text in texts):
         fail(f"{what} brought up {texts}, not the range message")
-    ok = [child for child in descendants(box) if child.getRole() == pyatspi.ROLE_PUSH_BUTTON]
-    do_action(ok[0], ("Press", "Click"))
+    buttons = [child for child in descendants(box) if child.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    if len(buttons) != 1:
+        fail(f"the range message has {len(buttons)} buttons")
+    do_action(buttons[0], ("Press", "Click"))
     while alerts(application):
         if time.monotonic() > deadline:
             fail(f"the range message after {what} does not close")
@@ -208,18 +218,12 @@ def check_actions_are_attempts(application):
         ("Esci", ("Press",)),
         ("Linea di lavorazione coil", ("SetFocus",)),
         ("Peso del coil kg.", ("SetFocus",)),
-        (EXPECTED_LIST_LABEL["Italian"], ("ShowMenu", "Press")),
+        # The material list, named by its entry.
+        ("Acciaio al carbonio", ("ShowMenu", "Press")),
     ]
     for name, actions in attempts:
-        if name == EXPECTED_LIST_LABEL["Italian"]:
-            control = next(
-                c for c in focusable_controls(application) if c.getRole() == pyatspi.ROLE_COMBO_BOX
-            )
-        else:
-            control = control_named(application, name)
-        what = f"{actions[0]} on {name!r}"
-        do_action(control, actions)
-        close_range_message(application, what)
+        do_action(control_named(application, name), actions)
+        close_range_message(application, f"{actions[0]} on {name!r}")
     internal = control_named(application, INTERNAL_DIAMETER)
     internal.queryEditableText().insertText(0, "1", 1)
     close_range_message(application, f"a write into {INTERNAL_DIAMETER!r}")
