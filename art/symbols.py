@@ -190,6 +190,12 @@ class Canvas:
         for along, across in self._arrowhead(y, x, direction):
             self.dot(across, along, c)
 
+    def dimension_h(self, x0, x1, y, c):
+        """A dimension line from x0 to x1, its arrows pointing out at both ends."""
+        self.hline(x0, x1, y, c)
+        self.arrow_h(x0 + 1, y, -1, c)
+        self.arrow_h(x1 - 1, y, +1, c)
+
     def text(self, x, y, s, c, gap=1):
         for ch in s:
             rows = GLYPHS[ch]
@@ -226,9 +232,7 @@ def _diameter(inner, scale):
         cv.arrow_h(x0 - 1, 3, +1, BLACK)
         cv.arrow_h(x1 + 1, 3, -1, BLACK)
     else:
-        cv.hline(x0, x1, 3, BLACK)
-        cv.arrow_h(x0 + 1, 3, -1, BLACK)
-        cv.arrow_h(x1 - 1, 3, +1, BLACK)
+        cv.dimension_h(x0, x1, 3, BLACK)
     cv.text(29, 0, 'd', BLACK)
     return cv
 
@@ -252,9 +256,7 @@ def width(scale=1):
         cv.set(x - 1, 23, GREY)
     cv.vline(x0, 10, 18, GREY)
     cv.vline(x1, 10, 18, GREY)
-    cv.hline(x0, x1, 13, BLACK)
-    cv.arrow_h(x0 + 1, 13, -1, BLACK)
-    cv.arrow_h(x1 - 1, 13, +1, BLACK)
+    cv.dimension_h(x0, x1, 13, BLACK)
     cv.text(16, 2, 'W', BLACK)
     return cv
 
