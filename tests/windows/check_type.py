@@ -8,6 +8,7 @@ Prints what it measured for each text.
 Usage: check_type.py [--scale N] SCREENSHOT FONT_FOLDER ITEM...
 ITEM: STYLE:PIXELS:LEFT,TOP,WIDTH,HEIGHT:TEXT with STYLE one of regular, bold, italic, PIXELS
 the font's pixel size and the rectangle in logical pixels (N screen pixels each)."""
+import argparse
 import sys
 
 import numpy as np
@@ -96,14 +97,15 @@ def check(screen, folder, scale, item):
 
 
 def main():
-    args = sys.argv[1:]
-    scale = 1
-    if args[0] == "--scale":
-        scale = int(args[1])
-        args = args[2:]
-    screen = np.asarray(Image.open(args[0]).convert("L"), dtype=np.float64)
-    folder = args[1]
-    results = [check(screen, folder, scale, item) for item in args[2:]]
+    parser = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--scale", type=int, default=1, help="screen pixels per logical pixel")
+    parser.add_argument("screenshot")
+    parser.add_argument("font_folder")
+    parser.add_argument("items", nargs="+", metavar="STYLE:PIXELS:LEFT,TOP,WIDTH,HEIGHT:TEXT")
+    args = parser.parse_args()
+    screen = np.asarray(Image.open(args.screenshot).convert("L"), dtype=np.float64)
+    results = [check(screen, args.font_folder, args.scale, item) for item in args.items]
     return 0 if all(results) else 1
 
 

@@ -2,6 +2,7 @@
 """Finds each given picture in a screenshot, wherever it is, and fails unless every one is
 there nearly unchanged. Prints where each was found and how far it was off.
 Usage: find_pictures.py [--scale N] SCREENSHOT PICTURE...  (N: pixels per logical pixel)"""
+import argparse
 import sys
 
 import numpy as np
@@ -46,14 +47,16 @@ def best_place(screen, picture):
 
 
 def main():
-    args = sys.argv[1:]
-    scale = 1
-    if args[0] == "--scale":
-        scale = int(args[1])
-        args = args[2:]
-    screen = load(args[0])
+    parser = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--scale", type=int, default=1, help="pixels per logical pixel")
+    parser.add_argument("screenshot")
+    parser.add_argument("pictures", nargs="+")
+    args = parser.parse_args()
+    scale = args.scale
+    screen = load(args.screenshot)
     failed = False
-    for path in args[1:]:
+    for path in args.pictures:
         picture = load(path)
         # A picture box may cut off up to 12 logical pixels of the picture's far edges; its
         # middle must be whole.
