@@ -50,9 +50,12 @@ wm_class=$(xvfb-run -a bash -c '
     "$1" & program=$!
     wait_for_window Main 60 "$program"
     xprop -name Main WM_CLASS
-    kill "$program"' _ "$prefix/bin/coilmetra" "$(dirname "$0")/../scripts/lib/common.sh" 2>/dev/null) || true
-[[ $wm_class == "WM_CLASS(STRING) = \"coilmetra\", \"$(entry StartupWMClass)\"" ]] ||
+    kill "$program"' _ "$prefix/bin/coilmetra" "$(dirname "$0")/../scripts/lib/common.sh" \
+    2>"$2/window.log") || true
+if [[ $wm_class != "WM_CLASS(STRING) = \"coilmetra\", \"$(entry StartupWMClass)\"" ]]; then
     check_failed "window class ${wm_class:-not found} does not match StartupWMClass=$(entry StartupWMClass)"
+    tail -n 20 "$2/window.log"
+fi
 
 for size in 16 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png
