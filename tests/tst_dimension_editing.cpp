@@ -128,6 +128,13 @@ private:
         }
     }
 
+    // Afresh, with the box the program really uses instead of the recorder.
+    void reopenWithTheRealBox() {
+        m_form.reset();
+        m_form = std::make_unique<Form1>();
+        m_form->show();
+    }
+
     // Leaves the external diameter empty, with the focus in it.
     void emptyExternalDiameter() {
         edit(field("txtDiaExt"), Edit::TypeIntoEmpty, QString());
@@ -432,9 +439,7 @@ private slots:
     // The range message is a modal box; an action hands the request back before it shows,
     // since screen readers and voice control wait for the answer, and give up.
     void assistiveActionAnswersBeforeTheMessage() {
-        m_form.reset(); // afresh, with the box the program really uses
-        m_form = std::make_unique<Form1>();
-        m_form->show();
+        reopenWithTheRealBox();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
         edit(field("txtDiaExt"), Edit::TypeIntoEmpty, QString());
         const auto expected = m_watchdog->expectBox();
@@ -561,9 +566,7 @@ private slots:
     }
 
     void realWarningBoxIsModalAndClosedWithOk() {
-        m_form.reset(); // afresh, with the box the program really uses
-        m_form = std::make_unique<Form1>();
-        m_form->show();
+        reopenWithTheRealBox();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
         edit(field("txtDiaExt"), Edit::TypeIntoEmpty, QString());
 
