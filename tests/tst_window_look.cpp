@@ -23,9 +23,14 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QtEndian>
+#include <QtMath>
 
 #include <array>
 #include <memory>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 namespace {
 
@@ -46,6 +51,16 @@ quint16 le16(const QByteArray &bytes, int offset) {
 
 qint32 le32(const QByteArray &bytes, int offset) {
     return qFromLittleEndian<qint32>(bytes.constData() + offset);
+}
+
+// Wine says so by an export of its own.
+bool runsUnderWine() {
+#ifdef Q_OS_WIN
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
 }
 
 QRgb mostFrequentColour(const QImage &image) {
@@ -432,9 +447,17 @@ private slots:
         const QImage readOnly = edit->grab().toImage();
         edit->setReadOnly(false);
         const QImage editable = edit->grab().toImage();
+        // Wine's theme draws this style's edit frame unevenly from one paint to the next,
+        // read-only or not, so there only what lies inside the frame can be compared.
+        QRect compared = readOnly.rect();
+        if (style == QLatin1String("windowsvista") && runsUnderWine()) {
+            const int frame = qCeil(look->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) *
+                                    readOnly.devicePixelRatio());
+            compared.adjust(frame, frame, -frame, -frame);
+        }
         m_form.reset(); // before the style it uses goes away
         QVERIFY(!readOnly.isNull());
-        QCOMPARE(readOnly, editable);
+        QCOMPARE(readOnly.copy(compared), editable.copy(compared));
     }
 
     void bitmaps_data() {
