@@ -53,9 +53,9 @@ debian_codename() {
     esac
 }
 
-# The release this machine runs, as a number (12, 13).
+# The Debian release this machine runs, as a number (12, 13); nothing on other systems.
 this_debian_release() {
-    (source /etc/os-release && echo "${VERSION_ID%%.*}")
+    (source /etc/os-release && if [[ $ID == debian ]]; then echo "${VERSION_ID%%.*}"; fi)
 }
 
 # Configures and builds a CMake preset, and fails on any compiler or CMake warning in what
