@@ -5,8 +5,9 @@ What is built in comes from the linker's map of the program: every archive membe
 file the link used. A Qt library is traced through CMake's file-API model of the Qt build
 (kept in <qt prefix>/build-model/ by scripts/build-windows-qt) to the sources it was compiled
 from, and those to the qt_attribution.json entries that cover them; any other input, and any
-file embedded in the program (the fonts), to the Debian package that owns it and that
-package's copyright file. Nothing is typed here: a part with no record fails the build.
+file embedded in the program (the fonts) or shipped beside it (Qt's Italian texts), to the
+Debian package that owns it and that package's copyright file. Nothing is typed here: a part
+with no record fails the build.
 
 Writes into the output folder THIRD-PARTY-NOTICES.txt, and the LGPL-3 and GPL-3 as Qt's
 source carries them (LGPL-3.txt, GPL-3.txt).
@@ -272,10 +273,20 @@ def owning_package(path):
     return None
 
 
-def package_version(package):
-    done = subprocess.run(["dpkg-query", "-W", "-f=${Version}", package],
+def package_version(package, field="${Version}"):
+    done = subprocess.run(["dpkg-query", "-W", "-f=" + field, package],
                           capture_output=True, text=True, check=True)
     return done.stdout.strip()
+
+
+def dsc_name(name, version):
+    """A source package's description file, as Debian's archive names it (no epoch)."""
+    return f"{name}_{version.split(':', 1)[-1]}.dsc"
+
+
+def source_of(package):
+    """The Debian source package a binary package was built from, with its version."""
+    return package_version(package, "${source:Package} ${source:Version}")
 
 
 # --- The notices ------------------------------------------------------------------------
@@ -391,6 +402,11 @@ def generate(args):
         debian_inputs.append(path)
     for embedded in args.embedded:
         debian_inputs.append(os.path.abspath(embedded))
+    beside = {}  # file -> its name in the program's folder
+    for assignment in args.beside:
+        path, _, name = assignment.partition("=")
+        beside[os.path.abspath(path)] = name
+        debian_inputs.append(os.path.abspath(path))
 
     # Qt: which attribution entries cover the sources of each linked library.
     entries = attributions(root)
@@ -420,12 +436,15 @@ def generate(args):
 
     # Everything else: the Debian package that owns it.
     packages = {}  # package -> file names
+    separate = {}  # package -> names of its files beside the program
     for path in debian_inputs:
         package = owning_package(path)
         if package is None or not os.path.isfile(f"/usr/share/doc/{package}/copyright"):
             problems.append(f"{path}: no Debian package with a copyright file owns it")
             continue
         packages.setdefault(package, set()).add(os.path.basename(path))
+        if path in beside:
+            separate.setdefault(package, set()).add(beside[path])
 
     if problems:
         raise NoticeError("Parts of the program without a notice:\n  " + "\n  ".join(problems))
@@ -467,12 +486,22 @@ def generate(args):
         text = read_text(f"/usr/share/doc/{package}/copyright")
         key = hashlib.sha256(text.encode()).hexdigest()
         by_text.setdefault(key, (text, []))[1].append(package)
-    out += [RULE, "Parts from Debian packages (the compiler's runtime, the fonts)", RULE]
+    out += [RULE, "Parts from Debian packages (the compiler's runtime, the fonts, Qt's texts)",
+            RULE]
     for text, names in sorted(by_text.values(), key=lambda v: v[1]):
         out.append(THIN)
         for package in names:
             files = ", ".join(sorted(packages[package]))
             out.append(f"Debian package {package} {package_version(package)}: {files}")
+        for package in names:
+            if package in separate:
+                files = ", ".join(sorted(separate[package]))
+                name, version = source_of(package).split(" ")
+                out.append(f"Not part of the program file: {files}, a separate file beside it. "
+                           f"Its complete\nsource is Debian's source package {name} {version}, "
+                           f"whose files and their\nchecksums qt-source/ names "
+                           f"({dsc_name(name, version)}); Debian keeps it at\n"
+                           f"https://snapshot.debian.org/package/{name}/{version}/")
         out += [THIN, "", text.rstrip(), ""]
 
     os.makedirs(args.output, exist_ok=True)
@@ -497,6 +526,8 @@ def main():
     parser.add_argument("--qt-version", required=True)
     parser.add_argument("--embedded", action="append", default=[],
                         help="a file built into the program, such as a font (repeatable)")
+    parser.add_argument("--beside", action="append", default=[], metavar="FILE=NAME",
+                        help="a file shipped beside the program, and its name there (repeatable)")
     parser.add_argument("--assign", action="append", default=[], metavar="FILE=ID",
                         help="a file of Qt's source (relative to it) that its records leave "
                              "out, and the Id of the entry it belongs to (repeatable)")

@@ -9,8 +9,7 @@ namespace platform {
 // Qt's own texts (a field's context menu, standard buttons) are English until a catalogue
 // of Qt's translations is installed, and Qt picks none by itself. This follows the
 // window's language instead of the system's: Italian installs Qt's Italian catalogue,
-// built into the program or the system's (COILMETRA_BUNDLE_SYSTEM_DATA), English takes it
-// away.
+// English takes it away.
 class QtTranslation {
 public:
     QtTranslation();

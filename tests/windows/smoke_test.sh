@@ -65,8 +65,9 @@ timeout 120 "$wine" "$installer" /S
 folder=$WINEPREFIX/drive_c/Program\ Files/Coilmetra
 [[ -f $folder/Coilmetra.exe ]] || fail "no Coilmetra.exe in $folder"
 [[ -f $folder/Uninstall.exe ]] || fail "no uninstaller in $folder"
-# The licence and the notices of what the program file carries lie beside it.
-for notice in LICENSE.txt THIRD-PARTY-NOTICES.txt LGPL-3.txt GPL-3.txt; do
+# The licence and the notices of what the program file carries lie beside it, and so does
+# the catalogue of Qt's Italian texts, which is not built in.
+for notice in LICENSE.txt THIRD-PARTY-NOTICES.txt LGPL-3.txt GPL-3.txt translations/qtbase_it.qm; do
     [[ -s $folder/$notice ]] || fail "no $notice in $folder"
 done
 shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Coilmetra/Coilmetra.lnk' -print -quit)
