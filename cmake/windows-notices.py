@@ -279,11 +279,6 @@ def package_version(package, field="${Version}"):
     return done.stdout.strip()
 
 
-def dsc_name(name, version):
-    """A source package's description file, as Debian's archive names it (no epoch)."""
-    return f"{name}_{version.split(':', 1)[-1]}.dsc"
-
-
 def source_of(package):
     """The Debian source package a binary package was built from, with its version."""
     return package_version(package, "${source:Package} ${source:Version}")
@@ -499,8 +494,7 @@ def generate(args):
                 name, version = source_of(package).split(" ")
                 out.append(f"Not part of the program file: {files}, a separate file beside it. "
                            f"Its complete\nsource is Debian's source package {name} {version}, "
-                           f"whose files and their\nchecksums qt-source/ names "
-                           f"({dsc_name(name, version)}); Debian keeps it at\n"
+                           f"which Debian keeps at\n"
                            f"https://snapshot.debian.org/package/{name}/{version}/")
         out += [THIN, "", text.rstrip(), ""]
 
