@@ -602,6 +602,12 @@ private slots:
     void tripleClickStillSelectsEverything() {
         QLineEdit *target = prepare(QStringLiteral("txtPeso"), QStringLiteral("12 34"));
         const QPoint at = target->mapTo(m_form.get(), pointOnCharacter(target, 0, false));
+        // A line edit takes the third click as one only while a timer on the real clock runs,
+        // one double-click interval long: on a loaded machine these lines can take longer.
+        const int interval = QApplication::doubleClickInterval();
+        QApplication::setDoubleClickInterval(600000);
+        const auto restore =
+            qScopeGuard([interval] { QApplication::setDoubleClickInterval(interval); });
         QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         QCOMPARE(target->selectedText(), QStringLiteral("12"));
         QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
