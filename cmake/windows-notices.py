@@ -93,6 +93,7 @@ class QtModel:
         index = read_json(os.path.join(reply, indexes[-1]))
         codemodel = read_json(os.path.join(reply, index["reply"]["codemodel-v2"]["jsonFile"]))
         self.source = codemodel["paths"]["source"]
+        self.build = codemodel["paths"]["build"]
         self.targets = {}
         for target in codemodel["configurations"][0]["targets"]:
             data = read_json(os.path.join(reply, target["jsonFile"]))
@@ -132,6 +133,12 @@ class QtModel:
                 if source.get("isGenerated"):
                     continue
                 path = os.path.normpath(os.path.join(self.source, source["path"]))
+                # A copy that the build made of a source (libjpeg's, one per bit depth since
+                # Qt 6.8) stands for the source beside its folder's own records.
+                copied = os.path.relpath(path, os.path.join(self.build, data["paths"]["build"]))
+                if not copied.startswith(".."):
+                    path = os.path.normpath(
+                        os.path.join(self.source, data["paths"]["source"], copied))
                 group = source.get("compileGroupIndex")
                 found[path] = groups[group] if group is not None else every
             for dependency in data.get("dependencies", []):

@@ -71,6 +71,10 @@ SOURCES = {
     "src/3rdparty/icc/qt_attribution.json":
         '{"Id": "icc", "Name": "Colour profile of the fixture", "Files": "sRGB.icc",'
         ' "License": "ICC", "Copyright": "ICC"}',
+    # Compiled from copies that its build folder holds (libjpeg since Qt 6.8).
+    "src/3rdparty/libjpeg/src/jdarith.c": "",
+    "src/3rdparty/libjpeg/qt_attribution.json":
+        '{"Id": "libjpeg", "Name": "libjpeg of the fixture", "License": "IJG"}',
     # A library the link loads but takes nothing from.
     "src/3rdparty/pcre2/pcre2.c": "",
     "src/3rdparty/pcre2/qt_attribution.json":
@@ -92,11 +96,16 @@ TARGETS = {
                     ["src/3rdparty/zlib/adler32.c"], []),
     "BundledPcre2": ("STATIC_LIBRARY", "lib/libQt6BundledPcre2.a",
                      ["src/3rdparty/pcre2/pcre2.c"], []),
+    "BundledLibjpeg16bits": ("STATIC_LIBRARY", "lib/libQt6BundledLibjpeg16bits.a",
+                             ["{build}/src/3rdparty/libjpeg/jdarith_16.c"], []),
 }
+# The folder a target is defined in, where it is not the top one.
+FOLDERS = {"BundledLibjpeg16bits": "src/3rdparty/libjpeg"}
 
 LISTED = ["SHA-1 of the fixture", "TinyCBOR of the fixture", "zlib of the fixture 1.2.13",
           "FreeType of the fixture", "FreeType zlib of the fixture",
-          "Gray rasterizer of the fixture", "Colour profile of the fixture"]
+          "Gray rasterizer of the fixture", "Colour profile of the fixture",
+          "libjpeg of the fixture"]
 NOT_LISTED = ["Mac code of the fixture", "PCRE2 of the fixture"]
 ASSIGN_SETTINGS = ["--assign", "src/3rdparty/zlib/zsettings.h=zlib"]
 
@@ -141,8 +150,12 @@ def make_fixture(tmp, extra_core, extra_members, extra_loads):
     for name, (kind, artifact, sources, includes) in TARGETS.items():
         if name == "Core":
             sources = sources + extra_core
+        sources = [s.format(build=os.path.join(tmp, "qt-build")) for s in sources]
+        for copy in (s for s in sources if os.path.isabs(s)):
+            write(copy, "")
+        folder = FOLDERS.get(name, ".")
         data = {"name": name, "id": ids[name], "type": kind,
-                "paths": {"source": ".", "build": "."},
+                "paths": {"source": folder, "build": folder},
                 "sources": [{"path": s, "compileGroupIndex": 0} for s in sources]
                 + [{"path": os.path.join(tmp, "qt-build", name + "_autogen.cpp"),
                     "isGenerated": True}],
@@ -165,6 +178,7 @@ def make_fixture(tmp, extra_core, extra_members, extra_loads):
                f"{prefix}/lib/libQt6Gui.a(qpainter.cpp.obj)",
                f"{prefix}/lib/libQt6BundledFreetype.a(ftbase.c.obj)",
                f"{prefix}/lib/libQt6BundledZLIB.a(adler32.c.obj)",
+               f"{prefix}/lib/libQt6BundledLibjpeg16bits.a(jdarith_16.c.obj)",
                f"{DEBIAN_FILE}(a_member.o)"] + extra_members
     loads = ["LOAD CMakeFiles/coilmetra.dir/main.cpp.obj",
              f"LOAD {prefix}/lib/objects-Release/Gui_resources_1/.rcc/qrc_gui.cpp.obj",
