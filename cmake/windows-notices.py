@@ -413,11 +413,6 @@ def package_version(package, field="${Version}"):
     return done.stdout.strip()
 
 
-def source_of(package):
-    """The Debian source package a binary package was built from, with its version."""
-    return package_version(package, "${source:Package} ${source:Version}")
-
-
 # --- The notices ------------------------------------------------------------------------
 
 def entry_block(attribution, archives, root):
@@ -531,11 +526,6 @@ def generate(args):
         debian_inputs.append(path)
     for embedded in args.embedded:
         debian_inputs.append(os.path.abspath(embedded))
-    beside = {}  # file -> its name in the program's folder
-    for assignment in args.beside:
-        path, _, name = assignment.partition("=")
-        beside[os.path.abspath(path)] = name
-        debian_inputs.append(os.path.abspath(path))
 
     # Qt: which attribution entries cover the sources of each linked library.
     entries = attributions(root)
@@ -582,15 +572,12 @@ def generate(args):
 
     # Everything else: the Debian package that owns it.
     packages = {}  # package -> file names
-    separate = {}  # package -> names of its files beside the program
     for path in debian_inputs:
         package = owning_package(path)
         if package is None or not os.path.isfile(f"/usr/share/doc/{package}/copyright"):
             problems.append(f"{path}: no Debian package with a copyright file owns it")
             continue
         packages.setdefault(package, set()).add(os.path.basename(path))
-        if path in beside:
-            separate.setdefault(package, set()).add(beside[path])
 
     if problems:
         raise NoticeError("Parts of the program without a notice:\n  " + "\n  ".join(problems))
@@ -643,14 +630,6 @@ def generate(args):
         for package in names:
             files = ", ".join(sorted(packages[package]))
             out.append(f"Debian package {package} {package_version(package)}: {files}")
-        for package in names:
-            if package in separate:
-                files = ", ".join(sorted(separate[package]))
-                name, version = source_of(package).split(" ")
-                out.append(f"Not part of the program file: {files}, a separate file beside it. "
-                           f"Its complete\nsource is Debian's source package {name} {version}, "
-                           f"which Debian keeps at\n"
-                           f"https://snapshot.debian.org/package/{name}/{version}/")
         out += [THIN, "", text.rstrip(), ""]
 
     os.makedirs(args.output, exist_ok=True)
@@ -675,8 +654,6 @@ def main():
     parser.add_argument("--qt-version", required=True)
     parser.add_argument("--embedded", action="append", default=[],
                         help="a file built into the program, such as a font (repeatable)")
-    parser.add_argument("--beside", action="append", default=[], metavar="FILE=NAME",
-                        help="a file shipped beside the program, and its name there (repeatable)")
     parser.add_argument("--assign", action="append", default=[], metavar="FILE=ID",
                         help="a file of Qt's source (relative to it) that its records leave "
                              "out, and the Id of the entry it belongs to (repeatable)")

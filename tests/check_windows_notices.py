@@ -291,32 +291,6 @@ class WindowsNotices(unittest.TestCase):
                 with open(os.path.join(out, "LGPL-3.txt"), encoding="utf-8") as f:
                     self.assertEqual(f.read().replace("\r\n", "\n"), SOURCES["LICENSES/LGPL-3.0-only.txt"])
 
-    def test_file_beside_the_program(self):
-        # Named as it lies beside the program, with the source package its source is in.
-        owner = subprocess.run(["dpkg-query", "-S", os.path.realpath(DEBIAN_FILE)],
-                               capture_output=True, text=True, check=True)
-        package = owner.stdout.split(":")[0].split(",")[0].strip()
-        source = subprocess.run(["dpkg-query", "-W", "-f=${source:Package} ${source:Version}",
-                                 package], capture_output=True, text=True, check=True).stdout
-        beside = ["--beside", f"{DEBIAN_FILE}=translations/beside.qm"]
-        with tempfile.TemporaryDirectory() as tmp:
-            done, out = run_generator(tmp, CASES[0][:3] + (ASSIGN_SETTINGS + beside, [], {}))
-            self.assertEqual(done.returncode, 0, done.stderr)
-            with open(os.path.join(out, "THIRD-PARTY-NOTICES.txt"), encoding="utf-8") as f:
-                notices = f.read().replace("\r\n", "\n")
-            self.assertIn("Not part of the program file: translations/beside.qm, a separate "
-                          "file beside it.", notices)
-            name, version = source.split(" ")
-            self.assertIn(f"source is Debian's source package {name} {version}", notices)
-            self.assertIn(f"https://snapshot.debian.org/package/{name}/{version}/", notices)
-        # One that no package owns has no record to take its notice from.
-        with tempfile.TemporaryDirectory() as tmp:
-            stray = os.path.join(tmp, "elsewhere", "stray.obj")
-            done, out = run_generator(tmp, CASES[0][:3] + (
-                ASSIGN_SETTINGS + ["--beside", f"{stray}=translations/stray.qm"], [], {}))
-            self.assertNotEqual(done.returncode, 0, done.stdout)
-            self.assertIn("stray.obj", done.stderr)
-
     def test_same_notices_from_another_folder(self):
         texts = []
         for _ in range(2):
