@@ -8,11 +8,13 @@ coilmetra_sources=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 coilmetra_changelog=$coilmetra_sources/debian/changelog
 
 # What the scripts keep between runs (the Windows Qt, minimal roots, downloaded packages), and
-# the Debian mirror that roots, piuparts and autopkgtest fetch from.
+# the Debian mirrors that roots, piuparts and autopkgtest fetch from.
 # shellcheck disable=SC2034 # for the scripts that source this
 coilmetra_cache=${XDG_CACHE_HOME:-$HOME/.cache}/coilmetra
 # shellcheck disable=SC2034
 debian_mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
+# shellcheck disable=SC2034
+debian_security_mirror=${DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security}
 
 # The Debian release whose Qt (6.8, a long-term release), MinGW-w64 and Wine make and try the
 # Windows program wherever it is made, and the part of the cache that holds that Qt and its

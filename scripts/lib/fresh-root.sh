@@ -3,7 +3,9 @@
 # the steps that every script takes around it: the downloads kept from earlier roots carried
 # in and out, files and this tree copied in, scripts run in it as its root with a clean
 # environment, and what they made copied out. Source it, don't run it; then:
-#   fresh_root_begin CODENAME             a new root's steps, with the kept downloads carried in
+#   fresh_root_begin CODENAME FOLDER      a new root's steps, with the kept downloads carried in;
+#                                         what it copies for the root goes into FOLDER, the
+#                                         caller's, which the caller removes (also when stopped)
 #   fresh_root_tree PATH                  this tree (scripts/lib/copy-tree) at PATH in the root
 #   fresh_root_copy_in FILE... DIR        files or folders of this machine into DIR of the root
 #   fresh_root_sync_in FOLDER DIR         a folder's contents into DIR (made if missing)
@@ -27,7 +29,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/debian.sh"
 fresh_root_begin() {
     fresh_root_codename=$1
     fresh_root_archives=$coilmetra_cache/apt-archives/$1
-    fresh_root_scratch=$(mktemp -d)
+    [[ -d ${2:-} ]] || fail "fresh_root_begin: no folder of the caller's for the root's copies"
+    fresh_root_scratch=$(mktemp -d -p "$2" root.XXXXXX)
     fresh_root_steps=0
     fresh_root_kept=false
     mkdir -p "$fresh_root_archives"
@@ -84,15 +87,21 @@ fresh_root_sync_out() {
 }
 
 fresh_root_make() {
-    local output=$1 status=0
+    local output=$1 status=0 sources=("$debian_mirror")
     shift
     $fresh_root_kept || fresh_root_keep_downloads
+    # A stable release's root has its updates and security fixes, as an installed system of
+    # it has: mmdebstrap adds their suites itself only when it is named no mirror.
+    if [[ -n $(packaged_release "$fresh_root_codename") ]]; then
+        sources+=("deb $debian_mirror $fresh_root_codename-updates main"
+                  "deb $debian_security_mirror $fresh_root_codename-security main")
+    fi
     if [[ $(id -u) -eq 0 ]]; then
         unshare --mount --propagation private \
-            mmdebstrap --quiet "$@" "${fresh_root_hooks[@]}" "$fresh_root_codename" "$output" "$debian_mirror" ||
+            mmdebstrap --quiet "$@" "${fresh_root_hooks[@]}" "$fresh_root_codename" "$output" "${sources[@]}" ||
             status=$?
     else
-        mmdebstrap --quiet "$@" "${fresh_root_hooks[@]}" "$fresh_root_codename" "$output" "$debian_mirror" ||
+        mmdebstrap --quiet "$@" "${fresh_root_hooks[@]}" "$fresh_root_codename" "$output" "${sources[@]}" ||
             status=$?
     fi
     rm -rf "$fresh_root_scratch"
