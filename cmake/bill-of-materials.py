@@ -119,18 +119,25 @@ def debian_licences(package):
                          "url": f"file://{path}"}}]
 
 
-def program(version, maker, data, filename):
+def download(ref, name, version, maker, data, filename, **extra):
+    """The record's root: what the customer downloads, made by us, with where to report a
+    flaw in it."""
     return {
-        "type": "application", "bom-ref": "coilmetra", "name": "Coilmetra", "version": version,
+        "type": "application", "bom-ref": ref, "name": name, "version": version,
         "manufacturer": maker, "supplier": maker, "licenses": ours(maker),
         "copyright": f"Copyright (c) {maker['name']} All rights reserved.",
+        **extra,
         "hashes": [{"alg": "SHA-512", "content": sha512(data)}],
         "externalReferences": [
             {"type": "distribution", "url": filename,
              "hashes": [{"alg": "SHA-512", "content": sha512(data)}]},
             {"type": "website", "url": maker["url"][0]},
-            {"type": "security-contact", "url": "mailto:" + maker["contact"][0]["email"]}],
-        "properties": properties(filename, executable=True)}
+            {"type": "security-contact", "url": "mailto:" + maker["contact"][0]["email"]}]}
+
+
+def program(version, maker, data, filename):
+    return {**download("coilmetra", "Coilmetra", version, maker, data, filename),
+            "properties": properties(filename, executable=True)}
 
 
 def file_component(name, data, maker, version, executable=False):
@@ -233,16 +240,8 @@ def deb(args):
     program_data = subprocess.run(["tar", "-xOf", "-", f"./usr/bin/{package}"],
                                   input=done.stdout, capture_output=True, check=True).stdout
     root = {
-        "type": "application", "bom-ref": "package", "name": package, "version": version,
-        "manufacturer": maker, "supplier": maker, "licenses": ours(maker),
-        "copyright": f"Copyright (c) {maker['name']} All rights reserved.",
-        "purl": f"pkg:deb/debian/{package}@{version}?arch={arch}&distro={codename}",
-        "hashes": [{"alg": "SHA-512", "content": sha512(data)}],
-        "externalReferences": [
-            {"type": "distribution", "url": name,
-             "hashes": [{"alg": "SHA-512", "content": sha512(data)}]},
-            {"type": "website", "url": maker["url"][0]},
-            {"type": "security-contact", "url": "mailto:" + maker["contact"][0]["email"]}],
+        **download("package", package, version, maker, data, name,
+                   purl=f"pkg:deb/debian/{package}@{version}?arch={arch}&distro={codename}"),
         "properties": properties(name, False, archive=True, structured=True),
         "components": [{
             "type": "application", "bom-ref": "program", "name": f"/usr/bin/{package}",

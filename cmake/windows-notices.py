@@ -645,8 +645,11 @@ def make_inventory(model, qt_targets, entries, used, used_files, others, package
         source_refs = [{"type": "source-distribution",
                         "url": f"qt-source/{name}_{version.split(':')[-1]}.dsc",
                         "comment": f"Debian's source package {source_package}"}]
-    qt_maker = {"name": "The Qt Company",
-                "url": [qtbase.get("PackageDownloadLocation", "https://www.qt.io/")]}
+    # Qt's maker as Qt's own record names it ("Organization: TheQtCompany").
+    supplier = qtbase.get("PackageSupplier", "").partition(": ")[2].strip()
+    qt_maker = {"url": [qtbase.get("PackageDownloadLocation", "https://www.qt.io/")]}
+    if supplier:
+        qt_maker["name"] = supplier
     components, dependencies = [], {}
     archive_ref = {}  # archive name -> bom-ref of the Qt module
     for target in sorted(qt_targets, key=lambda t: qt_targets[t][0]):
