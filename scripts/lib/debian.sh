@@ -62,6 +62,15 @@ packaged_release() {
     done
 }
 
+# The updates and security suites of the stable release CODENAME, as lines of a sources list
+# (nothing for testing): an installed system has them, and so does every root these scripts
+# make or try a package in.
+debian_update_sources() {
+    [[ -n $(packaged_release "$1") ]] || return 0
+    echo "deb $debian_mirror $1-updates main"
+    echo "deb $debian_security_mirror $1-security main"
+}
+
 # The Debian release this machine runs, as a number (12, 13); nothing on other systems, and on
 # Debian testing or unstable, whose os-release has no VERSION_ID.
 this_debian_release() {

@@ -92,10 +92,7 @@ fresh_root_make() {
     $fresh_root_kept || fresh_root_keep_downloads
     # A stable release's root has its updates and security fixes, as an installed system of
     # it has: mmdebstrap adds their suites itself only when it is named no mirror.
-    if [[ -n $(packaged_release "$fresh_root_codename") ]]; then
-        sources+=("deb $debian_mirror $fresh_root_codename-updates main"
-                  "deb $debian_security_mirror $fresh_root_codename-security main")
-    fi
+    mapfile -t -O 1 sources < <(debian_update_sources "$fresh_root_codename")
     if [[ $(id -u) -eq 0 ]]; then
         unshare --mount --propagation private \
             mmdebstrap --quiet "$@" "${fresh_root_hooks[@]}" "$fresh_root_codename" "$output" "${sources[@]}" ||
