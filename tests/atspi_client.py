@@ -15,6 +15,7 @@ ends before showing its window fails here.
 Usage: atspi_client.py [--shown] PID  (the process id of the running program)
 """
 
+import argparse
 import subprocess
 import sys
 import time
@@ -323,8 +324,14 @@ def check_shown(application):
 
 
 def main():
-    shown_only = sys.argv[1] == "--shown"
-    pid = int(sys.argv[-1])
+    parser = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--shown", action="store_true",
+                        help="only look at the window as it opens")
+    parser.add_argument("pid", type=int, help="the process id of the running program")
+    args = parser.parse_args()
+    shown_only = args.shown
+    pid = args.pid
     application = wait_for_application(pid, APPEAR_SECONDS, fail)
     if application is None:
         fail(f"process {pid} did not appear on the accessibility bus within {APPEAR_SECONDS} s")

@@ -6,11 +6,21 @@
 # Usage: check_atspi.sh [--shown PICTURE] PROGRAM [ARGUMENTS...]
 set -euo pipefail
 
+usage() {
+    echo "usage: check_atspi.sh [--shown PICTURE] PROGRAM [ARGUMENTS...] | --help" >&2
+    exit 2
+}
 picture=
-if [[ ${1:-} == --shown ]]; then
+case ${1:-} in
+-h | --help) source "$(dirname "$0")/../scripts/lib/report.sh"; print_help "$0"; exit 0 ;;
+--shown)
+    [[ $# -ge 3 && $2 != -* ]] || usage
     picture=$(realpath -m "$2")
     shift 2
-fi
+    ;;
+esac
+# The program's own arguments may start with a dash; its path may not.
+[[ ${1:-} != '' && $1 != -* ]] || usage
 program=$(realpath "$1")
 shift
 here=$(dirname "$(realpath "$0")")

@@ -7,6 +7,7 @@ satisfies fails.
 Usage: check_deb_bom.py <bill-of-materials.py>
 """
 
+import argparse
 import json
 import os
 import subprocess
@@ -78,5 +79,9 @@ class DebianRecord(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    GENERATOR = sys.argv[1]
+    parser = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("generator", metavar="bill-of-materials.py",
+                        help="the generator of bills of materials under test")
+    GENERATOR = parser.parse_args().generator
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -6,6 +6,13 @@
 # where <bundled> is 1 when the program carries its fonts (COILMETRA_BUNDLE_SYSTEM_DATA).
 set -euo pipefail
 
+case ${1:-} in
+-h | --help) source "$(dirname "$0")/../scripts/lib/report.sh"; print_help "$0"; exit 0 ;;
+esac
+if (($# != 4)) || [[ $1 == -* || $4 != [01] ]]; then
+    echo "usage: check_desktop_files.sh BUILD SCRATCH VERSION_TEXT 0|1 | --help" >&2
+    exit 2
+fi
 build=$1
 prefix=$2/prefix
 version=$3

@@ -7,6 +7,13 @@
 # arguments from Qt. A program that hangs before showing its window fails too.
 # Usage: check_ignores_arguments.sh PROGRAM SCRATCH_FOLDER
 set -uo pipefail
+case ${1:-} in
+-h | --help) source "$(dirname "$0")/../scripts/lib/report.sh"; print_help "$0"; exit 0 ;;
+esac
+if (($# != 2)) || [[ $1 == -* ]]; then
+    echo "usage: check_ignores_arguments.sh PROGRAM SCRATCH_FOLDER | --help" >&2
+    exit 2
+fi
 program=$1
 scratch=$2
 here=$(dirname "$0")

@@ -6,6 +6,13 @@
 # styles it tried, and skips (status 77) where none is installed.
 # Usage: check_style_override.sh PROGRAM SCRATCH_FOLDER QT_STYLE_PLUGIN_FOLDER
 set -uo pipefail
+case ${1:-} in
+-h | --help) source "$(dirname "$0")/../scripts/lib/report.sh"; print_help "$0"; exit 0 ;;
+esac
+if (($# != 3)) || [[ $1 == -* ]]; then
+    echo "usage: check_style_override.sh PROGRAM SCRATCH_FOLDER QT_STYLE_PLUGIN_FOLDER | --help" >&2
+    exit 2
+fi
 program=$(realpath "$1")
 scratch=$2
 plugins=$3

@@ -5,6 +5,13 @@
 #        <version text>
 set -euo pipefail
 
+case ${1:-} in
+-h | --help) source "$(dirname "$0")/../scripts/lib/report.sh"; print_help "$0"; exit 0 ;;
+esac
+if (($# != 4)) || [[ $1 == -* || ! $3 =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]]; then
+    echo "usage: check_version_record.sh RESOURCE_SCRIPT SCRATCH MAJOR.MINOR.PATCH TEXT | --help" >&2
+    exit 2
+fi
 script=$1
 scratch=$2
 IFS=. read -r major minor patch <<<"$3"

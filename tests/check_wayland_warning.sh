@@ -5,6 +5,13 @@
 # Usage: check_wayland_warning.sh PROGRAM
 set -euo pipefail
 
+case ${1:-} in
+-h | --help) source "$(dirname "$0")/../scripts/lib/report.sh"; print_help "$0"; exit 0 ;;
+esac
+if (($# != 1)) || [[ $1 == -* ]]; then
+    echo "usage: check_wayland_warning.sh PROGRAM | --help" >&2
+    exit 2
+fi
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 # The session's own runtime folder, where the accessibility bus puts its socket, so that runs

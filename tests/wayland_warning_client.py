@@ -13,6 +13,7 @@ Usage: wayland_warning_client.py PID  (the process id of the running program; WA
 and SWAYSOCK name the compositor, see tests/display/with-sway)
 """
 
+import argparse
 import json
 import queue
 import subprocess
@@ -182,7 +183,10 @@ def check_warning_keeps_the_keyboard(field, how):
 
 
 def main():
-    pid = int(sys.argv[1])
+    parser = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("pid", type=int, help="the process id of the running program")
+    pid = parser.parse_args().pid
     wait_for(f"no window {MAIN!r} focused", lambda: focused_title() == MAIN, APPEAR_SECONDS)
     field = find_field(pid)
     if text_of(field) != START_TEXT:

@@ -21,7 +21,8 @@ check_summary() {
     fi
 }
 
-# Prints a script's help: the comment at its top, down to "set -euo pipefail".
+# Prints a script's help: the comment at its top, down to its first "set -" line (most set
+# -euo pipefail; checks that must go on past a failed step, only -uo pipefail).
 print_help() {
-    sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$1"
+    sed -n '2,/^set -/{/^set -/d;s/^# \{0,1\}//;p}' "$1"
 }

@@ -8,7 +8,17 @@
 # Usage: smoke_test.sh INSTALLER OUTPUT_FOLDER [it_IT|en_US] [1|2]
 set -euo pipefail
 
-if [[ ${1:-} != --inside ]]; then
+case ${1:-} in
+-h | --help) source "$(dirname "$0")/../../scripts/lib/report.sh"; print_help "$0"; exit 0 ;;
+--inside) ;;
+*)
+    if (($# < 2 || $# > 4)) || [[ $1 == -* || $2 == -* ]]; then
+        echo "usage: smoke_test.sh INSTALLER OUTPUT_FOLDER [it_IT|en_US] [1|2] | --help" >&2
+        exit 2
+    fi
+    ;;
+esac
+if [[ $1 != --inside ]]; then
     installer=$(realpath "$1")
     out=$(realpath -m "$2")
     region=${3:-it_IT}
