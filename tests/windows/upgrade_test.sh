@@ -10,10 +10,12 @@
 # Without NEWER_INSTALLER the newer version is built from a copy of this tree whose minor
 # version is one higher (in OUTPUT_FOLDER/newer).
 # Usage: upgrade_test.sh INSTALLER OUTPUT_FOLDER [NEWER_INSTALLER]
-set -euo pipefail
+set -Eeuo pipefail
 here=$(dirname "$0")
 source "$here/../../scripts/lib/report.sh"
 source "$here/../display/display.sh"
+# A step that fails without a word of its own still names itself.
+trap 'echo "FAIL: upgrade_test.sh line $LINENO: $BASH_COMMAND (status $?)" >&2' ERR
 
 if [[ ${1:-} == --help || $# -lt 2 ]]; then
     sed -n '2,/^set /{/^set /d;s/^# \?//;p}' "$0"
@@ -168,7 +170,7 @@ start_program() {
 }
 stop_program() {
     local deadline=$((SECONDS + 30))
-    pkill -f -x "$(program_pattern "$1")"
+    pkill -f -x "$(program_pattern "$1")" || fail "the program had ended before it was stopped"
     while program_process "$1" >/dev/null && ((SECONDS < deadline)); do
         sleep 0.1
     done
