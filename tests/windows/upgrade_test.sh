@@ -17,11 +17,15 @@ source "$here/../display/display.sh"
 # A step that fails without a word of its own still names itself.
 trap 'echo "FAIL: upgrade_test.sh line $LINENO: $BASH_COMMAND (status $?)" >&2' ERR
 
-if [[ ${1:-} == --help || $# -lt 2 ]]; then
-    sed -n '2,/^set /{/^set /d;s/^# \?//;p}' "$0"
-    [[ ${1:-} == --help ]]
-    exit
-fi
+case ${1:-} in
+-h | --help) print_help "$0"; exit 0 ;;
+*)
+    if (($# < 2 || $# > 3)) || [[ $1 == -* || $2 == -* ]]; then
+        echo "usage: upgrade_test.sh INSTALLER OUTPUT_FOLDER [NEWER_INSTALLER] | --help" >&2
+        exit 2
+    fi
+    ;;
+esac
 
 # The installer's name carries its version.
 installer_version() {

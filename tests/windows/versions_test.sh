@@ -10,11 +10,16 @@
 # Usage: versions_test.sh ZIP OUTPUT_FOLDER
 set -euo pipefail
 
-if [[ ${1:-} == --help || $# -lt 2 ]]; then
-    sed -n '2,/^set /{/^set /d;s/^# \?//;p}' "$0"
-    [[ ${1:-} == --help ]]
-    exit
-fi
+case ${1:-} in
+-h | --help) source "$(dirname "$0")/../../scripts/lib/report.sh"; print_help "$0"; exit 0 ;;
+--inside) ;;
+*)
+    if (($# < 2 || $# > 2)) || [[ $1 == -* || $2 == -* ]]; then
+        echo "usage: versions_test.sh ZIP OUTPUT_FOLDER | --help" >&2
+        exit 2
+    fi
+    ;;
+esac
 
 if [[ $1 != --inside ]]; then
     zip=$(realpath "$1")
