@@ -330,12 +330,11 @@ def main():
                         help="only look at the window as it opens")
     parser.add_argument("pid", type=int, help="the process id of the running program")
     args = parser.parse_args()
-    shown_only = args.shown
     pid = args.pid
     application = wait_for_application(pid, APPEAR_SECONDS, fail)
     if application is None:
         fail(f"process {pid} did not appear on the accessibility bus within {APPEAR_SECONDS} s")
-    if shown_only:
+    if args.shown:
         check_shown(application)
         return
     # The window's controls appear a moment after the application itself.
