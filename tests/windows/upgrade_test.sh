@@ -19,6 +19,7 @@ trap 'echo "FAIL: upgrade_test.sh line $LINENO: $BASH_COMMAND (status $?)" >&2' 
 
 case ${1:-} in
 -h | --help) print_help "$0"; exit 0 ;;
+--inside) ;;
 *)
     if (($# < 2 || $# > 3)) || [[ $1 == -* || $2 == -* ]]; then
         echo "usage: upgrade_test.sh INSTALLER OUTPUT_FOLDER [NEWER_INSTALLER] | --help" >&2
